@@ -1,0 +1,89 @@
+#include "content/GameContent.h"
+
+#include <cstdlib>
+
+#include "base/modes/GameModeController.h"
+#include "data/config/TavrelConfig.h"
+#include "data/tuning/Variables.h"
+#include "engine/ui/Image.h"
+#include "gameplay/level/LevelMode.h"
+#include "gameplay/startup/AudioSfx.h"
+#include "gameplay/startup/LoadScene.h"
+#include "gameplay/startup/Main.h"
+#include "meta/house/TestVariables.h"
+#include "meta/orders/OrderManager.h"
+
+namespace content {
+
+namespace {
+
+// Sound ids that code plays by name.
+constexpr const char* kSoundIds[] = {
+    "Fold",     "FoldToBottom", "FoldFailFlip", "FoldFailHold", "FoldFailBob",
+    "Free",     "Tape",         "TapeStart",    "Rip",          "RipStart",
+    "StyroPress", "StyroExplode", "StyroFail",  "ItemBuild",    "ItemBuildFirst",
+    "ItemBuildCompleted",
+};
+
+std::shared_ptr<AudioSfxGroup> BuildSounds() {
+    auto group = std::make_shared<AudioSfxGroup>();
+    for (const char* id : kSoundIds) {
+        auto sfx = std::make_shared<AudioSfx>(id);
+        auto clip = std::make_shared<engine::AudioClip>();
+        clip->name = std::string(id) + ".wav";
+        sfx->clips.push_back({clip, 1.0f, 0.05f});
+        group->soundFxs.push_back(sfx);
+    }
+    return group;
+}
+
+void BuildLoadScene(engine::World& world) {
+    engine::Object* root = world.CreateObject("LoadScene");
+    engine::Object* bar = world.CreateObject("BarFill", root);
+    auto* image = bar->AddComponent<engine::Image>();
+    image->SetFillAmount(0.0f);
+    auto* load = root->AddComponent<LoadScene>();
+    load->barFill = engine::Ref<engine::Image>(image);
+}
+
+void BuildMainScene(engine::World& world, const GameAssets& assets) {
+    engine::Object* modes = world.CreateObject("LevelMode");
+    auto* levelMode = modes->AddComponent<LevelMode>();
+
+    // Main's object holds the controller: Main takes it from the same object.
+    engine::Object* mainObject = world.CreateObject("Main");
+    mainObject->SetActive(false);
+    auto* controller = mainObject->AddComponent<Tavrel::Base::GameModeController>();
+    controller->gameModeList.emplace_back(levelMode);
+    auto* main = mainObject->AddComponent<Main>();
+    main->variables = assets.variables;
+    main->testVariables = std::make_shared<TestVariables>();
+    main->sfxs = assets.sfxs;
+    main->config = assets.config;
+    main->orderManager = std::make_shared<OrderManager>();
+    mainObject->SetActive(true);
+}
+
+}  // namespace
+
+std::filesystem::path AssetsFolder() {
+    if (const char* env = std::getenv("FLAPJACK_ASSETS_DIR"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return FLAPJACK_ASSETS_DIR;
+}
+
+std::shared_ptr<GameAssets> BuildAssets() {
+    auto assets = std::make_shared<GameAssets>();
+    assets->variables = std::make_shared<Variables>();
+    assets->config = std::make_shared<TavrelConfig>();
+    assets->sfxs = BuildSounds();
+    return assets;
+}
+
+void RegisterScenes(engine::World& world, std::shared_ptr<GameAssets> assets) {
+    world.RegisterScene("Load", [](engine::World& w) { BuildLoadScene(w); });
+    world.RegisterScene("Main", [assets](engine::World& w) { BuildMainScene(w, *assets); });
+}
+
+}  // namespace content

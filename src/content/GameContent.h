@@ -1,0 +1,30 @@
+#pragma once
+// Builds the game's assets and registers the scenes "Load" and "Main".
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/World.h"
+
+class AudioSfxGroup;
+class TavrelConfig;
+class Variables;
+
+namespace content {
+
+// The editor data shared by the scenes of one run.
+struct GameAssets {
+    std::shared_ptr<Variables> variables;
+    std::shared_ptr<TavrelConfig> config;
+    std::shared_ptr<AudioSfxGroup> sfxs;
+};
+
+// The assets folder of this checkout ($FLAPJACK_ASSETS_DIR overrides it).
+std::filesystem::path AssetsFolder();
+
+std::shared_ptr<GameAssets> BuildAssets();
+
+// Registers "Load" and "Main"; the assets live as long as the scenes use them.
+void RegisterScenes(engine::World& world, std::shared_ptr<GameAssets> assets);
+
+}  // namespace content

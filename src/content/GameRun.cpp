@@ -1,0 +1,59 @@
+#include "content/GameRun.h"
+
+#include <string>
+
+#include "base/modes/GameModeController.h"
+#include "content/GameContent.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "gameplay/level/LevelMode.h"
+
+namespace content {
+
+std::atomic<bool> g_quitRequested{false};
+
+namespace {
+
+bool InLevelMode(const engine::World& world) {
+    for (auto* controller : world.FindObjectsOfType<Tavrel::Base::GameModeController>()) {
+        LevelMode* mode = nullptr;
+        if (controller->TryGetCurrentGameMode(mode)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options) {
+    if (!engine::DataFolder::UseFromFlag(options.dataDir)) {
+        engine::Log::Error("The data folder " + engine::DataFolder::Current().string() +
+                           " cannot be used");
+        return 1;
+    }
+    engine::Log::Info("Data folder: " + engine::DataFolder::Current().string());
+
+    engine::World world;
+    RegisterScenes(world, BuildAssets());
+    world.LoadScene("Load");
+
+    int frames = 0;
+    while (!InLevelMode(world)) {
+        if (g_quitRequested || frames++ >= options.maxStartFrames) break;
+        world.Frame();
+    }
+    const bool entered = InLevelMode(world);
+    if (!entered && !g_quitRequested) {
+        engine::Log::Error("The level mode was not reached within " +
+                           std::to_string(options.maxStartFrames) + " frames");
+    }
+    if (entered && options.levels > 0 && !g_quitRequested) {
+        engine::Log::Warning("The built-in player has no level loop to play yet; played 0 of " +
+                             std::to_string(options.levels) + " levels");
+    }
+    world.Quit();
+    world.Frame();
+    return entered || g_quitRequested ? 0 : 1;
+}
+
+}  // namespace content

@@ -1,0 +1,3 @@
+#include "data/db/BoxDB.h"
+
+void BoxDB::Init() { initialised_ = true; }

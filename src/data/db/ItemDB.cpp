@@ -1,0 +1,3 @@
+#include "data/db/ItemDB.h"
+
+void ItemDB::Init() { initialised_ = true; }

@@ -1,0 +1,5 @@
+#include "data/save/RoomDecorationSaveData.h"
+
+#include <utility>
+
+RoomDecorationSaveData::RoomDecorationSaveData(RoomId forRoom) : room(std::move(forRoom)) {}

@@ -1,0 +1,84 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+
+
+namespace engine {
+
+void AudioSystem::CreateCategory(const std::string& category) {
+    if (!HasCategory(category)) categories_.push_back({category, {}});
+}
+
+bool AudioSystem::HasCategory(const std::string& category) const {
+    return std::any_of(categories_.begin(), categories_.end(),
+                       [&](const Category& c) { return c.name == category; });
+}
+
+void AudioSystem::AddItem(const std::string& category, AudioItem item) {
+    CreateCategory(category);
+    for (Category& c : categories_) {
+        if (c.name != category) continue;
+        for (AudioItem& existing : c.items) {
+            if (existing.name == item.name) {
+                existing = std::move(item);
+                return;
+            }
+        }
+        c.items.push_back(std::move(item));
+        return;
+    }
+}
+
+const AudioItem* AudioSystem::FindItem(const std::string& name) const {
+    for (const Category& c : categories_) {
+        for (const AudioItem& item : c.items) {
+            if (item.name == name) return &item;
+        }
+    }
+    return nullptr;
+}
+
+AudioObject AudioSystem::Record(const AudioItem& item, float volume, bool music) {
+    AudioPlayback play;
+    play.id = nextId_++;
+    play.item = item.name;
+    play.music = music;
+    play.volume = volume;
+    play.startedAt = world_->time().realtimeSinceStartup;
+    if (!item.subItems.empty()) {
+        const int pick = 0;  // RANDOM_PENDING
+        const AudioSubItem& sub = item.subItems[static_cast<std::size_t>(pick)];
+        play.clip = sub.clip ? sub.clip->name : std::string();
+        play.volume *= sub.volume;
+        (void)sub.randomPitch;  // RANDOM_PENDING
+    }
+    playbacks_.push_back(play);
+    return AudioObject{play.id};
+}
+
+AudioObject AudioSystem::Play(const std::string& name, float volume) {
+    const AudioItem* item = FindItem(name);
+    if (item == nullptr || soundMuted) return {};
+    const double now = world_->time().realtimeSinceStartup;
+    for (LastPlay& last : lastPlays_) {
+        if (last.name != name) continue;
+        if (now - last.at < static_cast<double>(item->minTimeBetweenPlays) - 1e-9) return {};
+        last.at = now;
+        return Record(*item, volume, false);
+    }
+    lastPlays_.push_back({name, now});
+    return Record(*item, volume, false);
+}
+
+AudioObject AudioSystem::PlayMusic(const std::string& name, float volume) {
+    const AudioItem* item = FindItem(name);
+    if (item == nullptr || musicMuted) return {};
+    return Record(*item, volume, true);
+}
+
+int AudioSystem::PlayCount(const std::string& name) const {
+    return static_cast<int>(std::count_if(playbacks_.begin(), playbacks_.end(),
+                                          [&](const AudioPlayback& p) { return p.item == name; }));
+}
+
+}  // namespace engine

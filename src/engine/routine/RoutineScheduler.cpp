@@ -1,0 +1,150 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+RoutineScheduler::~RoutineScheduler() { StopAll(); }
+
+std::uint64_t RoutineScheduler::Start(EntityKey owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return 0;
+    auto state = std::make_unique<RoutineState>();
+    state->id = nextId_++;
+    state->owner = owner;
+    state->leaf = handle;
+    handle.promise().state = state.get();
+    RoutineState& s = *state;
+    byId_[s.id] = state.get();
+    states_.push_back(std::move(state));
+    Resume(s);
+    return s.id;
+}
+
+void RoutineScheduler::DestroyChain(Routine::Handle leaf) {
+    Routine::Handle h = leaf;
+    while (h) {
+        const Routine::Handle parent = h.promise().parent;
+        h.destroy();
+        h = parent;
+    }
+}
+
+void RoutineScheduler::Finish(RoutineState& state, RoutineEnd end) {
+    if (state.dead) return;
+    state.dead = true;
+    const Routine::Handle leaf = std::exchange(state.leaf, {});
+    state.condition = nullptr;
+    byId_.erase(state.id);
+    ended_[state.id] = end;
+    DestroyChain(leaf);
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    state.wait = WaitKind::None;
+    state.condition = nullptr;
+    state.waitRoutine = 0;
+    state.resuming = true;
+    state.leaf.resume();
+    state.resuming = false;
+    if (state.done) {
+        Finish(state, state.failed ? RoutineEnd::Failed
+                                   : (state.stopRequested ? RoutineEnd::Stopped
+                                                          : RoutineEnd::Finished));
+    } else if (state.stopRequested) {
+        Finish(state, RoutineEnd::Stopped);
+    }
+}
+
+void RoutineScheduler::Stop(std::uint64_t id) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return;
+    RoutineState& state = *it->second;
+    if (state.resuming) {
+        state.stopRequested = true;  // it stops at its next suspension
+        return;
+    }
+    Finish(state, RoutineEnd::Stopped);
+}
+
+void RoutineScheduler::StopAllOf(EntityKey owner) {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        RoutineState& state = *states_[i];
+        if (!state.dead && state.owner == owner) Stop(state.id);
+    }
+}
+
+void RoutineScheduler::StopAll() {
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        RoutineState& state = *states_[i];
+        if (!state.dead) {
+            if (state.resuming) {
+                state.stopRequested = true;
+            } else {
+                Finish(state, RoutineEnd::Stopped);
+            }
+        }
+    }
+}
+
+bool RoutineScheduler::IsRunning(std::uint64_t id) const { return byId_.contains(id); }
+
+RoutineEnd RoutineScheduler::End(std::uint64_t id) const {
+    if (byId_.contains(id)) return RoutineEnd::Running;
+    auto it = ended_.find(id);
+    return it == ended_.end() ? RoutineEnd::Stopped : it->second;
+}
+
+std::size_t RoutineScheduler::RunningCount() const { return byId_.size(); }
+
+void RoutineScheduler::SetWait(RoutineState* state, WaitKind kind, double resumeAt) {
+    if (state == nullptr) return;
+    state->wait = kind;
+    state->resumeAt = resumeAt;
+    state->waitFrame = detail::CurrentFrame();
+}
+
+bool RoutineScheduler::Ready(const RoutineState& state) const {
+    if (state.dead || state.resuming) return false;
+    const bool laterFrame = detail::CurrentFrame() > state.waitFrame;
+    switch (state.wait) {
+        case WaitKind::NextFrame:
+            return laterFrame;
+        case WaitKind::Seconds:
+            return laterFrame && detail::CurrentTime() + 1e-9 >= state.resumeAt;
+        case WaitKind::Realtime:
+            return laterFrame && detail::CurrentRealtime() + 1e-9 >= state.resumeAt;
+        case WaitKind::Condition:
+            if (!laterFrame) return false;
+            if (state.waitRoutine != 0) return !IsRunning(state.waitRoutine);
+            return state.condition && state.condition() != state.conditionWhile;
+        case WaitKind::EndOfFrame:
+        case WaitKind::None:
+            return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::RunAfterUpdate() {
+    const std::size_t count = states_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState& state = *states_[i];
+        if (state.wait != WaitKind::EndOfFrame && Ready(state)) Resume(state);
+    }
+}
+
+void RoutineScheduler::RunEndOfFrame() {
+    const std::size_t count = states_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState& state = *states_[i];
+        if (!state.dead && !state.resuming && state.wait == WaitKind::EndOfFrame) Resume(state);
+    }
+}
+
+void RoutineScheduler::Compact() {
+    std::erase_if(states_, [](const std::unique_ptr<RoutineState>& s) { return s->dead; });
+}
+
+}  // namespace engine

@@ -1,0 +1,4 @@
+#pragma once
+// Editor test overrides; they have no effect on play.
+
+class TestVariables {};

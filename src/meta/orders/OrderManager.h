@@ -1,0 +1,4 @@
+#pragma once
+// The orders the player can take.
+
+class OrderManager {};

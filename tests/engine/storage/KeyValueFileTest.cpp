@@ -1,0 +1,188 @@
+#include "engine/storage/KeyValueFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/storage/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueFile;
+using engine::LogCapture;
+using engine::LogLevel;
+using testing_support::FilesStartingWith;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+class KeyValueFileTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    fs::path path = folder / "store.json";
+    LogCapture log;
+};
+
+TEST_F(KeyValueFileTest, MissingFileStartsEmptyWithoutComplaint) {
+    const KeyValueFile file = KeyValueFile::Open(path);
+    EXPECT_EQ(file.State(), KeyValueFile::OpenState::NoFile);
+    EXPECT_FALSE(file.HasKey("coins"));
+    EXPECT_EQ(file.Load<int>("coins", 7), 7);
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(KeyValueFileTest, ValuesSurviveFlushAndReopenInTheWrappedForm) {
+    KeyValueFile file = KeyValueFile::Open(path);
+    file.Save("count", 42);
+    file.Save("on", true);
+    file.Save("volume", 0.25f);
+    file.Save("name", std::string("Zoë \"quoted\""));
+    EXPECT_FALSE(fs::exists(path)) << "saving changes only the in-memory copy";
+    ASSERT_TRUE(file.Flush());
+
+    const auto written = nlohmann::json::parse(ReadFile(path));
+    EXPECT_EQ(written["count"], (nlohmann::json{{"__type", "int"}, {"value", 42}}));
+    EXPECT_EQ(written["name"]["__type"], "string");
+
+    const KeyValueFile reopened = KeyValueFile::Open(path);
+    EXPECT_EQ(reopened.State(), KeyValueFile::OpenState::Read);
+    EXPECT_EQ(reopened.Load<int>("count", 0), 42);
+    EXPECT_EQ(reopened.Load<bool>("on", false), true);
+    EXPECT_EQ(reopened.Load<float>("volume", 0.0f), 0.25f);
+    EXPECT_EQ(reopened.Load<std::string>("name", ""), "Zoë \"quoted\"");
+    EXPECT_EQ(reopened.TypeNameOf("volume"), "float");
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "store.json.").empty()) << "no temp file left";
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(KeyValueFileTest, DeletedKeyIsGoneAfterFlush) {
+    KeyValueFile file = KeyValueFile::Open(path);
+    file.Save("a", 1);
+    file.Save("b", 2);
+    ASSERT_TRUE(file.Flush());
+    file.DeleteKey("a");
+    EXPECT_FALSE(file.HasKey("a"));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(KeyValueFile::Open(path).Load<int>("a", -1), 1) << "not flushed yet";
+    ASSERT_TRUE(file.Flush());
+    const KeyValueFile reopened = KeyValueFile::Open(path);
+    EXPECT_FALSE(reopened.HasKey("a"));
+    EXPECT_EQ(reopened.Load<int>("b", 0), 2);
+}
+
+struct DamagedFile {
+    const char* name;
+    std::string text;
+};
+
+class DamagedFileTest : public KeyValueFileTest,
+                        public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideAndNeverOverwritten) {
+    const std::string original = GetParam().text;
+    WriteFile(path, original);
+
+    KeyValueFile file = KeyValueFile::Open(path);
+    EXPECT_EQ(file.State(), KeyValueFile::OpenState::SetAside);
+    EXPECT_FALSE(file.HasKey("a"));
+    EXPECT_EQ(file.Load<int>("a", 5), 5);
+    EXPECT_FALSE(fs::exists(path));
+
+    const auto aside = FilesStartingWith(folder.Path(), "store.json.bad-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(file.SetAsidePath(), aside[0]);
+    EXPECT_EQ(ReadFile(aside[0]), original);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, aside[0].string())) << "the log says where it went";
+
+    file.Save("a", 9);
+    ASSERT_TRUE(file.Flush());
+    EXPECT_EQ(KeyValueFile::Open(path).Load<int>("a", 0), 9);
+    EXPECT_EQ(ReadFile(aside[0]), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(DamagedFile{"Truncated", R"({"a": {"__type": "int", "value": 1}, "b": {"__)"},
+                      DamagedFile{"Garbage", "\x01\xff\x7f not json at all"},
+                      DamagedFile{"Empty", ""},
+                      DamagedFile{"NotAnObject", "[1, 2, 3]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueFileTest, SecondDamagedFileInTheSameSecondGetsItsOwnName) {
+    WriteFile(path, "first {");
+    (void)KeyValueFile::Open(path);
+    WriteFile(path, "second {");
+    (void)KeyValueFile::Open(path);
+
+    const auto aside = FilesStartingWith(folder.Path(), "store.json.bad-");
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_NE(ReadFile(aside[0]), ReadFile(aside[1]));
+}
+
+TEST_F(KeyValueFileTest, FailingWriteKeepsTheOldFileAndTheInMemoryCopy) {
+    KeyValueFile file = KeyValueFile::Open(path);
+    file.Save("level", 1);
+    ASSERT_TRUE(file.Flush());
+    const std::string before = ReadFile(path);
+
+    // A folder where the temporary file has to go makes the write fail, even for root.
+    const fs::path blocker = path.string() + ".tmp";
+    fs::create_directory(blocker);
+    WriteFile(blocker / "keep", "x");
+
+    file.Save("level", 2);
+    EXPECT_FALSE(file.Flush());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the old file is kept"));
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(KeyValueFile::Open(path).Load<int>("level", 0), 1);
+    EXPECT_EQ(file.Load<int>("level", 0), 2);
+
+    fs::remove_all(blocker);
+    ASSERT_TRUE(file.Flush());
+    EXPECT_EQ(KeyValueFile::Open(path).Load<int>("level", 0), 2);
+}
+
+TEST_F(KeyValueFileTest, FlushIntoAFolderThatCannotExistFails) {
+    WriteFile(folder / "plain", "a file, not a folder");
+    KeyValueFile file = KeyValueFile::Open(folder / "plain" / "store.json");
+    EXPECT_EQ(file.State(), KeyValueFile::OpenState::NoFile);
+    file.Save("a", 1);
+    EXPECT_FALSE(file.Flush());
+    EXPECT_EQ(log.Count(LogLevel::Error, "Could not write"), 1);
+}
+
+TEST_F(KeyValueFileTest, FolderInPlaceOfTheFileIsSetAside) {
+    fs::create_directory(path);
+    KeyValueFile file = KeyValueFile::Open(path);
+    EXPECT_EQ(file.State(), KeyValueFile::OpenState::SetAside);
+    EXPECT_TRUE(fs::is_directory(file.SetAsidePath()));
+    file.Save("a", 1);
+    EXPECT_TRUE(file.Flush());
+}
+
+TEST_F(KeyValueFileTest, DamagedValueGivesTheFallbackAndKeepsACopyOfTheFile) {
+    const std::string original =
+        R"({"n": {"__type": "int", "value": "seven"}, "bare": 3, "ok": {"__type": "int", "value": 4}})";
+    WriteFile(path, original);
+    KeyValueFile file = KeyValueFile::Open(path);
+    EXPECT_EQ(file.State(), KeyValueFile::OpenState::Read);
+
+    EXPECT_EQ(file.Load<int>("n", 3), 3);
+    EXPECT_EQ(file.Load<int>("bare", -1), -1);
+    EXPECT_EQ(file.Load<int>("ok", 0), 4);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "store.json: n: expected a whole number"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "store.json: bare: expected an object"));
+
+    // One copy of the file as it was, before any flush can replace it.
+    const auto aside = FilesStartingWith(folder.Path(), "store.json.bad-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), original);
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(log.Count(LogLevel::Error, aside[0].string()), 1);
+}
+
+}  // namespace
