@@ -5,6 +5,7 @@
 #include "base/modes/GameModeController.h"
 #include "data/config/TavrelConfig.h"
 #include "data/tuning/Variables.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
 #include "gameplay/level/LevelMode.h"
 #include "gameplay/startup/AudioSfx.h"
@@ -47,6 +48,10 @@ void BuildLoadScene(engine::World& world) {
 }
 
 void BuildMainScene(engine::World& world, const GameAssets& assets) {
+    engine::Object* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    cameraObject->AddComponent<engine::Camera>();
+
     engine::Object* modes = world.CreateObject("LevelMode");
     auto* levelMode = modes->AddComponent<LevelMode>();
 

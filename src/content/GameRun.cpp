@@ -6,6 +6,7 @@
 #include "content/GameContent.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
 #include "gameplay/level/LevelMode.h"
 
@@ -32,6 +33,8 @@ int RunGame(const RunOptions& options) {
         return 1;
     }
     engine::Log::Info("Data folder: " + engine::DataFolder::Current().string());
+
+    if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
 
     engine::World world;
     RegisterScenes(world, BuildAssets());

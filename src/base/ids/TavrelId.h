@@ -40,7 +40,7 @@ inline int CollateCompare(const std::string& a, const std::string& b) {
 
 template <typename T>
 class TavrelId {
-public:
+  public:
     // The empty id "" (an id, not the absence of one).
     TavrelId() = default;
     // Kept as given; explicit so that a plain string never passes for an id.
@@ -66,20 +66,18 @@ public:
     int CompareTo(const TavrelId& other) const { return detail::CollateCompare(id_, other.id_); }
 
     template <typename D>
-        requires std::derived_from<D, TavrelId> && std::default_initializable<D>
-    static D Empty() {
-        return D();
-    }
+    requires std::derived_from<D, TavrelId> && std::default_initializable<D>
+    static D Empty() { return D(); }
 
     template <typename D>
-        requires std::derived_from<D, TavrelId> && std::default_initializable<D>
+    requires std::derived_from<D, TavrelId> && std::default_initializable<D>
     static D Create(std::string id) {
         D made = Empty<D>();
         static_cast<TavrelId&>(made).id_ = std::move(id);
         return made;
     }
 
-private:
+  private:
     std::string id_;
 };
 

@@ -38,10 +38,18 @@ TavrelConfig::TavrelConfig()
       levelsPerIs(IntOf(0)),
       startOffer(BoolOf(true)) {}
 
-TavrelConfigInt TavrelConfig::rvCooldown() const { return IntOf(60); }
+TavrelConfigInt TavrelConfig::rvCooldown() const {
+    return IntOf(60);
+}
 
-bool TavrelConfig::ShowOrderAutomatically() const { return autoOrderScreen || orderSetup == 2; }
+bool TavrelConfig::ShowOrderAutomatically() const {
+    return autoOrderScreen || orderSetup == 2;
+}
 
-bool TavrelConfig::ShowIsBeforeLevel() const { return isConfig == 0 || isConfig == 2; }
+bool TavrelConfig::ShowIsBeforeLevel() const {
+    return isConfig == 0 || isConfig == 2;
+}
 
-bool TavrelConfig::ShowIsAfterLevel() const { return isConfig == 1 || isConfig == 2; }
+bool TavrelConfig::ShowIsAfterLevel() const {
+    return isConfig == 1 || isConfig == 2;
+}

@@ -6,7 +6,7 @@
 #include "data/config/TavrelConfigVar.h"
 
 class TavrelConfig {
-public:
+  public:
     TavrelConfig();
 
     // The rewarded-video cooldown in seconds, made afresh on every read.
@@ -28,16 +28,16 @@ public:
     TavrelConfigInt environment;          // colour environment index
     TavrelConfigBool useComplexBox;
     TavrelConfigBool progressBar;
-    TavrelConfigBool wrongBlink;        // a wrong tap plays the part's wrong-move feedback
-    TavrelConfigBool itemToHouse;       // a collected item flies into the house at once
-    TavrelConfigBool autoCollectItem;   // a new item is collected without a tap
-    TavrelConfigInt orderSetup;         // 2 pop-up screen, 0 full order buttons, else simple
+    TavrelConfigBool wrongBlink;       // a wrong tap plays the part's wrong-move feedback
+    TavrelConfigBool itemToHouse;      // a collected item flies into the house at once
+    TavrelConfigBool autoCollectItem;  // a new item is collected without a tap
+    TavrelConfigInt orderSetup;        // 2 pop-up screen, 0 full order buttons, else simple
     TavrelConfigBool autoOrderScreen;
-    TavrelConfigInt tokenInterval;      // levels between tokens, counted from tokenFirst
-    TavrelConfigInt tokenFirst;         // first level with the token counter
-    TavrelConfigBool nineSlot;          // the prize machine and its tokens
-    TavrelConfigBool autobuild;         // auto-build, its wrenches and wrench parts
-    TavrelConfigBool challenges;        // the challenge button
-    TavrelConfigInt levelsPerIs;        // below 1: level-based pacing; else time-based
-    TavrelConfigBool startOffer;        // from level 2 the level start waits for the offer
+    TavrelConfigInt tokenInterval;  // levels between tokens, counted from tokenFirst
+    TavrelConfigInt tokenFirst;     // first level with the token counter
+    TavrelConfigBool nineSlot;      // the prize machine and its tokens
+    TavrelConfigBool autobuild;     // auto-build, its wrenches and wrench parts
+    TavrelConfigBool challenges;    // the challenge button
+    TavrelConfigInt levelsPerIs;    // below 1: level-based pacing; else time-based
+    TavrelConfigBool startOffer;    // from level 2 the level start waits for the offer
 };

@@ -9,7 +9,7 @@
 
 template <typename T>
 class TavrelConfigVar {
-public:
+  public:
     using Getter = std::function<T()>;
 
     TavrelConfigVar() = default;
@@ -25,21 +25,21 @@ public:
 };
 
 class TavrelConfigInt : public TavrelConfigVar<int> {
-public:
+  public:
     using TavrelConfigVar::TavrelConfigVar;
 };
 
 class TavrelConfigBool : public TavrelConfigVar<bool> {
-public:
+  public:
     using TavrelConfigVar::TavrelConfigVar;
 };
 
 class TavrelConfigFloat : public TavrelConfigVar<float> {
-public:
+  public:
     using TavrelConfigVar::TavrelConfigVar;
 };
 
 class TavrelConfigString : public TavrelConfigVar<std::string> {
-public:
+  public:
     using TavrelConfigVar::TavrelConfigVar;
 };

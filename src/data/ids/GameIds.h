@@ -16,37 +16,37 @@ class ItemGroupDefinition;
 
 // The item template's object name.
 class ItemId : public Tavrel::Base::TavrelId<Item> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 // The box template's object name.
 class BoxId : public Tavrel::Base::TavrelId<Box> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 // The room's object name.
 class RoomId : public Tavrel::Base::TavrelId<Room> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 // The id authored in the pet's data asset.
 class PetId : public Tavrel::Base::TavrelId<Pet> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 // The archetype's authored string id.
 class ArchetypeId : public Tavrel::Base::TavrelId<Archetype> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 // An item group; nothing in the game makes one yet.
 class GroupId : public Tavrel::Base::TavrelId<ItemGroupDefinition> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 

@@ -3,4 +3,6 @@
 PuzzleDefSave::PuzzleDefSave(const PuzzleDefinition& definition)
     : box(definition.box.Id()), part(definition.partId) {}
 
-PuzzleDefinition PuzzleDefSave::ToDefinition() const { return PuzzleDefinition(BoxId(box), part); }
+PuzzleDefinition PuzzleDefSave::ToDefinition() const {
+    return PuzzleDefinition(BoxId(box), part);
+}

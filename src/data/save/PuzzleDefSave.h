@@ -8,7 +8,7 @@
 #include "meta/orders/PuzzleDefinition.h"
 
 class PuzzleDefSave {
-public:
+  public:
     // Both empty.
     PuzzleDefSave() = default;
     explicit PuzzleDefSave(const PuzzleDefinition& definition);
@@ -17,7 +17,7 @@ public:
 
     friend bool operator==(const PuzzleDefSave&, const PuzzleDefSave&) = default;
 
-private:
+  private:
     friend void to_json(nlohmann::json& out, const PuzzleDefSave& entry);
     friend void from_json(const nlohmann::json& in, PuzzleDefSave& entry);
 

@@ -27,7 +27,7 @@ struct SaveData110 {
     std::map<std::string, int> archetypePuzzlesSolved;  // by archetype id
     std::map<std::string, int> orderTypeCount;          // by order id
     std::vector<SlotData> buildSlots;                   // position = build slot index
-    std::string freePart;  // a freed part not yet in a slot; empty when none
+    std::string freePart;                // a freed part not yet in a slot; empty when none
     std::vector<PuzzleDefSave> backlog;  // oldest first
     std::vector<std::string> openRooms;  // room ids in opening order
     std::vector<std::string> items;      // placed item ids in order of completion

@@ -48,7 +48,8 @@ nlohmann::json ToJsonValue(const T& value) {
 template <typename T>
 nlohmann::json ToJsonValue(const std::map<int, T>& map) {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [key, value] : map) out[std::to_string(key)] = value;
+    for (const auto& [key, value] : map)
+        out[std::to_string(key)] = value;
     return out;
 }
 
@@ -58,8 +59,9 @@ void DropDecorationsWithoutRoom(std::vector<RoomDecorationSaveData>& decorations
     std::size_t index = 0;
     std::erase_if(decorations, [&index](const RoomDecorationSaveData& decoration) {
         const engine::JsonPlace element = engine::JsonPlace::Element(index++);
-        if (!decoration.room.IsEmpty()) return false;
-        engine::ReportJsonProblem("a decoration without a room id is dropped");
+        if (!decoration.room.IsEmpty())
+            return false;
+        engine::ReportJsonProblem("a decoration needs a room id");
         return true;
     });
 }
@@ -68,16 +70,14 @@ void DropDecorationsWithoutRoom(std::vector<RoomDecorationSaveData>& decorations
 
 void to_json(nlohmann::json& out, const SaveData110& save) {
     out = nlohmann::json::object();
-    ForEachMember(save, [&out](const char* name, const auto& member) {
-        out[name] = ToJsonValue(member);
-    });
+    ForEachMember(
+        save, [&out](const char* name, const auto& member) { out[name] = ToJsonValue(member); });
 }
 
 void from_json(const nlohmann::json& in, SaveData110& save) {
     engine::RequireObject(in);
-    ForEachMember(save, [&in](const char* name, auto& member) {
-        engine::ReadMember(in, name, member);
-    });
+    ForEachMember(save,
+                  [&in](const char* name, auto& member) { engine::ReadMember(in, name, member); });
     DropDecorationsWithoutRoom(save.roomDecorations);
 }
 
@@ -88,7 +88,8 @@ void to_json(nlohmann::json& out, const SlotData& slot) {
 void from_json(const nlohmann::json& in, SlotData& slot) {
     slot = SlotData();
     // A slot's place in the list is its slot index, so a bad entry still holds its place.
-    if (in.is_null() || !engine::ExpectObject(in)) return;
+    if (in.is_null() || !engine::ExpectObject(in))
+        return;
     engine::ReadMember(in, "itemId", slot.itemId);
     engine::ReadMember(in, "parts", slot.parts);
 }

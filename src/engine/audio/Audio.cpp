@@ -1,5 +1,7 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/random/Random.h"
+
 #include <algorithm>
 
 
@@ -46,11 +48,15 @@ AudioObject AudioSystem::Record(const AudioItem& item, float volume, bool music)
     play.volume = volume;
     play.startedAt = world_->time().realtimeSinceStartup;
     if (!item.subItems.empty()) {
-        const int pick = 0;  // RANDOM_PENDING
+        const int pick = item.subItems.size() == 1
+                             ? 0
+                             : Random::Range(0, static_cast<int>(item.subItems.size()));
         const AudioSubItem& sub = item.subItems[static_cast<std::size_t>(pick)];
         play.clip = sub.clip ? sub.clip->name : std::string();
         play.volume *= sub.volume;
-        (void)sub.randomPitch;  // RANDOM_PENDING
+        if (sub.randomPitch > 0.0f) {
+            play.pitch = 1.0f + Random::Range(-sub.randomPitch, sub.randomPitch);
+        }
     }
     playbacks_.push_back(play);
     return AudioObject{play.id};

@@ -19,16 +19,17 @@ std::optional<fs::path>& CurrentFolder() {
     return folder;
 }
 
-std::optional<std::string> NonEmpty(const DataFolder::Environment& environment,
-                                    const char* name) {
+std::optional<std::string> NonEmpty(const DataFolder::Environment& environment, const char* name) {
     auto value = environment(name);
-    if (value && value->empty()) return std::nullopt;
+    if (value && value->empty())
+        return std::nullopt;
     return value;
 }
 
 // $HOME, else the password database's home of this user.
 std::optional<fs::path> HomeFolder(const DataFolder::Environment& environment) {
-    if (auto home = NonEmpty(environment, "HOME")) return fs::path(*home);
+    if (auto home = NonEmpty(environment, "HOME"))
+        return fs::path(*home);
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
@@ -43,19 +44,24 @@ std::optional<fs::path> HomeFolder(const DataFolder::Environment& environment) {
 
 std::optional<std::string> DataFolder::ProcessEnvironment(const char* name) {
     const char* value = std::getenv(name);
-    if (value == nullptr) return std::nullopt;
+    if (value == nullptr)
+        return std::nullopt;
     return std::string(value);
 }
 
 fs::path DataFolder::Resolve(const std::optional<fs::path>& flag, const Environment& environment) {
-    if (flag && !flag->empty()) return *flag;
-    if (auto dir = NonEmpty(environment, "FLAPJACK_DATA_DIR")) return fs::path(*dir);
+    if (flag && !flag->empty())
+        return *flag;
+    if (auto dir = NonEmpty(environment, "FLAPJACK_DATA_DIR"))
+        return fs::path(*dir);
     if (auto xdg = NonEmpty(environment, "XDG_DATA_HOME")) {
         const fs::path base(*xdg);
-        if (base.is_absolute()) return base / "flapjack";
+        if (base.is_absolute())
+            return base / "flapjack";
         Log::Warning("Ignoring XDG_DATA_HOME \"" + *xdg + "\": it is not an absolute path");
     }
-    if (auto home = HomeFolder(environment)) return *home / ".local" / "share" / "flapjack";
+    if (auto home = HomeFolder(environment))
+        return *home / ".local" / "share" / "flapjack";
     Log::Warning("No home folder is known; keeping the player's files in \"flapjack-data\" here");
     return fs::path("flapjack-data");
 }
@@ -63,7 +69,8 @@ fs::path DataFolder::Resolve(const std::optional<fs::path>& flag, const Environm
 bool DataFolder::Create(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (!ec && fs::is_directory(folder, ec)) return true;
+    if (!ec && fs::is_directory(folder, ec))
+        return true;
     Log::Error("Could not create the data folder \"" + folder.string() +
                "\": " + (ec ? ec.message() : std::string("a file of that name is in the way")));
     return false;
@@ -80,7 +87,8 @@ bool DataFolder::UseFromFlag(const std::optional<fs::path>& flag) {
 }
 
 const fs::path& DataFolder::Current() {
-    if (!CurrentFolder()) SetCurrent(Resolve(std::nullopt));
+    if (!CurrentFolder())
+        SetCurrent(Resolve(std::nullopt));
     return *CurrentFolder();
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     // Looks up an environment variable; nullopt when it is unset.
     using Environment = std::function<std::optional<std::string>(const char* name)>;
     // The process environment.

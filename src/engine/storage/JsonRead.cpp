@@ -25,40 +25,59 @@ std::string CurrentPlace() {
     return place.empty() ? std::string("(document)") : place;
 }
 
-std::string Found(const nlohmann::json& in) { return std::string(", found ") + in.type_name(); }
+std::string Found(const nlohmann::json& in) {
+    return std::string(", found ") + in.type_name();
+}
 
 }  // namespace
 
-JsonReadScope::JsonReadScope() : outer_(innermostScope) { innermostScope = this; }
+JsonReadScope::JsonReadScope() : outer_(innermostScope) {
+    innermostScope = this;
+}
 
 JsonReadScope::~JsonReadScope() {
     innermostScope = outer_;
-    if (outer_ != nullptr) outer_->problems_ += problems_;
+    if (outer_ != nullptr)
+        outer_->problems_ += problems_;
 }
 
-JsonPlace::JsonPlace(std::string segment) { placeSegments.push_back(std::move(segment)); }
+JsonPlace::JsonPlace(std::string segment) {
+    placeSegments.push_back(std::move(segment));
+}
 
-JsonPlace JsonPlace::Member(std::string_view name) { return JsonPlace("." + std::string(name)); }
+JsonPlace JsonPlace::Member(std::string_view name) {
+    std::string segment(".");
+    segment += name;
+    return JsonPlace(std::move(segment));
+}
 
 JsonPlace JsonPlace::Element(std::size_t index) {
-    return JsonPlace("[" + std::to_string(index) + "]");
+    std::string segment("[");
+    segment += std::to_string(index);
+    segment += ']';
+    return JsonPlace(std::move(segment));
 }
 
-JsonPlace::~JsonPlace() { placeSegments.pop_back(); }
+JsonPlace::~JsonPlace() {
+    placeSegments.pop_back();
+}
 
 void ReportJsonProblem(std::string_view what) {
-    Log::Warning(CurrentPlace() + ": " + std::string(what) + "; keeping the default");
-    if (innermostScope != nullptr) ++innermostScope->problems_;
+    Log::Warning(CurrentPlace() + ": " + std::string(what) + "; ignoring it");
+    if (innermostScope != nullptr)
+        ++innermostScope->problems_;
 }
 
 bool ExpectObject(const nlohmann::json& in) {
-    if (in.is_object()) return true;
+    if (in.is_object())
+        return true;
     ReportJsonProblem("expected an object" + Found(in));
     return false;
 }
 
 void RequireObject(const nlohmann::json& in) {
-    if (!in.is_object()) throw JsonShapeError("expected an object" + Found(in));
+    if (!in.is_object())
+        throw JsonShapeError("expected an object" + Found(in));
 }
 
 bool ParseIntKey(std::string_view text, int& out) {
@@ -66,7 +85,8 @@ bool ParseIntKey(std::string_view text, int& out) {
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     // Only the form to_string writes, so two spellings never fight over one key.
-    if (error != std::errc() || stop != end || std::to_string(value) != text) return false;
+    if (error != std::errc() || stop != end || std::to_string(value) != text)
+        return false;
     out = value;
     return true;
 }

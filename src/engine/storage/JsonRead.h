@@ -24,7 +24,7 @@ namespace engine {
 // Counts the problems reported on this thread while it lives; the innermost scope
 // counts, and hands its count on to the scope around it when it ends.
 class JsonReadScope {
-public:
+  public:
     JsonReadScope();
     ~JsonReadScope();
     JsonReadScope(const JsonReadScope&) = delete;
@@ -32,7 +32,7 @@ public:
 
     int Problems() const { return problems_; }
 
-private:
+  private:
     friend void ReportJsonProblem(std::string_view what);
     JsonReadScope* outer_ = nullptr;
     int problems_ = 0;
@@ -41,7 +41,7 @@ private:
 // Names the place being read (a document, a member, an element) in reports made
 // while it lives.
 class JsonPlace {
-public:
+  public:
     static JsonPlace Root(std::string name) { return JsonPlace(std::move(name)); }
     static JsonPlace Member(std::string_view name);
     static JsonPlace Element(std::size_t index);
@@ -49,11 +49,11 @@ public:
     JsonPlace(const JsonPlace&) = delete;
     JsonPlace& operator=(const JsonPlace&) = delete;
 
-private:
+  private:
     explicit JsonPlace(std::string segment);
 };
 
-// Logs a warning "<place>: <what>; keeping the default" and counts it.
+// Logs a warning "<place>: <what>; ignoring it" and counts it.
 void ReportJsonProblem(std::string_view what);
 
 // Each reader replaces `out` with what `in` holds and returns true, or reports,
@@ -75,7 +75,7 @@ template <typename T>
 bool ReadJson(const nlohmann::json& in, std::map<int, T>& out);
 // Any other class type, through its from_json, starting from a default-made value.
 template <typename T>
-    requires std::is_class_v<T>
+requires std::is_class_v<T>
 bool ReadJson(const nlohmann::json& in, T& out);
 
 // Reads member `name` of `object` into `out` when the object has it; a missing
@@ -83,7 +83,8 @@ bool ReadJson(const nlohmann::json& in, T& out);
 template <typename T>
 void ReadMember(const nlohmann::json& object, std::string_view name, T& out) {
     const auto found = object.find(name);
-    if (found == object.end()) return;
+    if (found == object.end())
+        return;
     const JsonPlace place = JsonPlace::Member(name);
     ReadJson(*found, out);
 }
@@ -94,7 +95,7 @@ bool ExpectObject(const nlohmann::json& in);
 // What a from_json throws when handed a value it cannot start on (say a number
 // where a record belongs); ReadJson turns it into a report and skips the value.
 class JsonShapeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 // Throws JsonShapeError unless `in` is an object.
@@ -114,7 +115,8 @@ bool ReadJson(const nlohmann::json& in, std::vector<T>& out) {
     for (std::size_t i = 0; i < in.size(); ++i) {
         const JsonPlace place = JsonPlace::Element(i);
         T element{};
-        if (ReadJson(in[i], element)) read.push_back(std::move(element));
+        if (ReadJson(in[i], element))
+            read.push_back(std::move(element));
     }
     out = std::move(read);
     return true;
@@ -123,19 +125,22 @@ bool ReadJson(const nlohmann::json& in, std::vector<T>& out) {
 template <typename T>
 bool ReadJson(const nlohmann::json& in, std::set<T>& out) {
     std::vector<T> elements;
-    if (!ReadJson(in, elements)) return false;
+    if (!ReadJson(in, elements))
+        return false;
     out = std::set<T>(elements.begin(), elements.end());
     return true;
 }
 
 template <typename T>
 bool ReadJson(const nlohmann::json& in, std::map<std::string, T>& out) {
-    if (!ExpectObject(in)) return false;
+    if (!ExpectObject(in))
+        return false;
     std::map<std::string, T> read;
     for (const auto& [key, value] : in.items()) {
         const JsonPlace place = JsonPlace::Member(key);
         T element{};
-        if (ReadJson(value, element)) read.emplace(key, std::move(element));
+        if (ReadJson(value, element))
+            read.emplace(key, std::move(element));
     }
     out = std::move(read);
     return true;
@@ -143,7 +148,8 @@ bool ReadJson(const nlohmann::json& in, std::map<std::string, T>& out) {
 
 template <typename T>
 bool ReadJson(const nlohmann::json& in, std::map<int, T>& out) {
-    if (!ExpectObject(in)) return false;
+    if (!ExpectObject(in))
+        return false;
     std::map<int, T> read;
     for (const auto& [key, value] : in.items()) {
         const JsonPlace place = JsonPlace::Member(key);
@@ -153,14 +159,15 @@ bool ReadJson(const nlohmann::json& in, std::map<int, T>& out) {
             continue;
         }
         T element{};
-        if (ReadJson(value, element)) read.emplace(number, std::move(element));
+        if (ReadJson(value, element))
+            read.emplace(number, std::move(element));
     }
     out = std::move(read);
     return true;
 }
 
 template <typename T>
-    requires std::is_class_v<T>
+requires std::is_class_v<T>
 bool ReadJson(const nlohmann::json& in, T& out) {
     try {
         out = in.get<T>();

@@ -18,10 +18,11 @@ namespace {
 
 // Closes on scope exit; -1 holds nothing.
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -34,13 +35,20 @@ public:
         return ::close(fd) == 0;
     }
 
-private:
+  private:
     int fd_;
 };
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
-std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+std::string Quoted(const fs::path& path) {
+    std::string quoted("\"");
+    quoted += path.string();
+    quoted += '"';
+    return quoted;
+}
 
 // "<file>.bad-20250102T030405Z", with "-2", "-3", ... when that name is taken.
 fs::path FreeSetAsideName(const fs::path& path) {
@@ -77,9 +85,11 @@ bool ReadWhole(const fs::path& path, std::string& text, std::string& error) {
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n == 0) return true;
+        if (n == 0)
+            return true;
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             error = ErrnoText();
             return false;
         }
@@ -91,7 +101,8 @@ bool WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t n = ::write(fd, text.data(), text.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         text.remove_prefix(static_cast<std::size_t>(n));
@@ -116,7 +127,8 @@ std::string Serialize(const nlohmann::json& entries, const fs::path& path) {
 void SyncFolder(const fs::path& folder) {
     const FileDescriptor fd(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Valid()) ::fsync(fd.Get());
+    if (fd.Valid())
+        ::fsync(fd.Get());
 }
 
 }  // namespace
@@ -158,8 +170,8 @@ void KeyValueFile::SetAside(const std::string& reason) {
     fs::rename(path_, target, ec);
     if (ec) {
         flushRefused_ = true;
-        Log::Error(Quoted(path_) + " " + reason + " and could not be moved aside (" +
-                   ec.message() + "); starting fresh without saving, so it is not overwritten");
+        Log::Error(Quoted(path_) + " " + reason + " and could not be moved aside (" + ec.message() +
+                   "); starting fresh without saving, so it is not overwritten");
         return;
     }
     setAsidePath_ = target;
@@ -170,7 +182,8 @@ void KeyValueFile::SetAside(const std::string& reason) {
 const nlohmann::json* KeyValueFile::ValueOf(const nlohmann::json& entry) {
     if (entry.is_object()) {
         const auto value = entry.find("value");
-        if (value != entry.end()) return &*value;
+        if (value != entry.end())
+            return &*value;
     }
     ReportJsonProblem(std::string("expected an object with \"__type\" and \"value\", found ") +
                       (entry.is_object() ? "an object without \"value\"" : entry.type_name()));
@@ -182,33 +195,40 @@ std::string KeyValueFile::RootPlace(std::string_view key) const {
 }
 
 void KeyValueFile::KeepCopyOfDamagedFile(std::string_view key) const {
-    if (copyKept_ || !diskHoldsOpenedFile_) return;
+    if (copyKept_ || !diskHoldsOpenedFile_)
+        return;
     copyKept_ = true;
     const fs::path target = FreeSetAsideName(path_);
     std::error_code ec;
     fs::copy_file(path_, target, fs::copy_options::none, ec);
     if (ec) {
         Log::Error(Quoted(path_) + ": \"" + std::string(key) +
-                   "\" read only in part and the file could not be copied aside (" +
-                   ec.message() + ")");
+                   "\" read only in part and the file could not be copied aside (" + ec.message() +
+                   ")");
         return;
     }
     setAsidePath_ = target;
-    Log::Error(Quoted(path_) + ": \"" + std::string(key) + "\" read only in part; kept a copy at " +
-               Quoted(target));
+    Log::Error(
+        Quoted(path_) + ": \"" + std::string(key) +
+        "\" read only in part (see the warnings before); kept a copy of the file as it was at " +
+        Quoted(target));
 }
 
 bool KeyValueFile::HasKey(std::string_view key) const {
     return entries_.contains(std::string(key));
 }
 
-void KeyValueFile::DeleteKey(std::string_view key) { entries_.erase(std::string(key)); }
+void KeyValueFile::DeleteKey(std::string_view key) {
+    entries_.erase(std::string(key));
+}
 
 std::string KeyValueFile::TypeNameOf(std::string_view key) const {
     const auto entry = entries_.find(std::string(key));
-    if (entry == entries_.end() || !entry->is_object()) return {};
+    if (entry == entries_.end() || !entry->is_object())
+        return {};
     const auto type = entry->find("__type");
-    if (type == entry->end() || !type->is_string()) return {};
+    if (type == entry->end() || !type->is_string())
+        return {};
     return type->get<std::string>();
 }
 
@@ -227,20 +247,26 @@ bool KeyValueFile::Flush() {
     };
 
     std::error_code ec;
-    if (!folder.empty()) fs::create_directories(folder, ec);
-    if (ec) return fail("creating " + Quoted(folder) + ": " + ec.message());
+    if (!folder.empty())
+        fs::create_directories(folder, ec);
+    if (ec)
+        return fail("creating " + Quoted(folder) + ": " + ec.message());
 
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (!fd.Valid()) return fail("opening " + Quoted(temp) + ": " + ErrnoText());
+    if (!fd.Valid())
+        return fail("opening " + Quoted(temp) + ": " + ErrnoText());
     const auto failAndRemove = [&](const std::string& step) {
         const std::string why = step + ": " + ErrnoText();
         std::error_code ignored;
         fs::remove(temp, ignored);
         return fail(why);
     };
-    if (!WriteAll(fd.Get(), text)) return failAndRemove("writing " + Quoted(temp));
-    if (::fsync(fd.Get()) != 0) return failAndRemove("syncing " + Quoted(temp));
-    if (!fd.Close()) return failAndRemove("closing " + Quoted(temp));
+    if (!WriteAll(fd.Get(), text))
+        return failAndRemove("writing " + Quoted(temp));
+    if (::fsync(fd.Get()) != 0)
+        return failAndRemove("syncing " + Quoted(temp));
+    if (!fd.Close())
+        return failAndRemove("closing " + Quoted(temp));
     if (::rename(temp.c_str(), path_.c_str()) != 0) {
         return failAndRemove("renaming " + Quoted(temp) + " over it");
     }

@@ -47,7 +47,7 @@ struct JsonTypeName<std::string> {
 };
 
 class KeyValueFile {
-public:
+  public:
     enum class OpenState {
         NoFile,   // nothing there yet: the copy starts empty
         Read,     // the file was read
@@ -88,7 +88,7 @@ public:
     // false; the old file and the in-memory copy both stay as they were.
     bool Flush();
 
-private:
+  private:
     KeyValueFile() = default;
 
     void SetAside(const std::string& reason);
@@ -111,14 +111,17 @@ private:
 template <typename T>
 T KeyValueFile::Load(std::string_view key, T fallback) const {
     const auto entry = entries_.find(std::string(key));
-    if (entry == entries_.end()) return fallback;
+    if (entry == entries_.end())
+        return fallback;
     T result = std::move(fallback);
     JsonReadScope scope;
     {
         const JsonPlace place = JsonPlace::Root(RootPlace(key));
-        if (const nlohmann::json* value = ValueOf(*entry)) ReadJson(*value, result);
+        if (const nlohmann::json* value = ValueOf(*entry))
+            ReadJson(*value, result);
     }
-    if (scope.Problems() > 0) KeepCopyOfDamagedFile(key);
+    if (scope.Problems() > 0)
+        KeepCopyOfDamagedFile(key);
     return result;
 }
 

@@ -27,7 +27,8 @@ SettingsStore& SettingsStore::Current() {
 template <typename T>
 T SettingsStore::Get(std::string_view key, T fallback) const {
     // A key holds one kind of value; asking for another kind is not damage.
-    if (file_.TypeNameOf(key) != JsonTypeName<T>::value) return fallback;
+    if (file_.TypeNameOf(key) != JsonTypeName<T>::value)
+        return fallback;
     return file_.Load<T>(key, std::move(fallback));
 }
 
@@ -37,7 +38,9 @@ void SettingsStore::Set(std::string_view key, const T& value) {
     unsaved_ = true;
 }
 
-int SettingsStore::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
     return Get(key, fallback);
@@ -47,11 +50,17 @@ std::string SettingsStore::GetString(std::string_view key, std::string fallback)
     return Get(key, std::move(fallback));
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
-void SettingsStore::SetString(std::string_view key, const std::string& value) { Set(key, value); }
+void SettingsStore::SetString(std::string_view key, const std::string& value) {
+    Set(key, value);
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
     file_.DeleteKey(key);
@@ -59,7 +68,8 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 bool SettingsStore::Save() {
-    if (!file_.Flush()) return false;
+    if (!file_.Flush())
+        return false;
     unsaved_ = false;
     return true;
 }

@@ -12,7 +12,7 @@
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     static constexpr std::string_view kFileName = "settings.json";
 
     // Opens `file` (read whole, see KeyValueFile).
@@ -40,7 +40,7 @@ public:
 
     const std::filesystem::path& Path() const { return file_.Path(); }
 
-private:
+  private:
     template <typename T>
     T Get(std::string_view key, T fallback) const;
     template <typename T>

@@ -7,7 +7,7 @@
 #include "data/ids/GameIds.h"
 
 class PuzzleDefinition {
-public:
+  public:
     PuzzleDefinition(BoxId box, std::string partId);
 
     // "<box>: <part>", for logs.

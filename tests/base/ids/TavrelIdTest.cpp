@@ -15,23 +15,25 @@ struct Fruit;
 struct Stone;
 
 class FruitId : public TavrelId<Fruit> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 // Another id class naming the same entity.
 class PickedFruitId : public TavrelId<Fruit> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 class StoneId : public TavrelId<Stone> {
-public:
+  public:
     using TavrelId::TavrelId;
 };
 
 template <typename A, typename B>
-concept EqualityComparable = requires(const A& a, const B& b) { a == b; };
+concept EqualityComparable = requires(const A& a, const B& b) {
+    a == b;
+};
 
 // Mixing kinds of id, or an id and its text, must not compile.
 static_assert(EqualityComparable<FruitId, FruitId>);
@@ -51,8 +53,12 @@ struct EqualityCase {
 
 TEST(TavrelId, EqualityIsOrdinalAndHashIsTheText) {
     const EqualityCase cases[] = {
-        {"a", "a", true},        {"a", "A", false},       {"", "", true},
-        {"a", "a ", false},      {"Chair", "Chair", true}, {"caf\xc3\xa9", "cafe\xcc\x81", false},
+        {"a", "a", true},
+        {"a", "A", false},
+        {"", "", true},
+        {"a", "a ", false},
+        {"Chair", "Chair", true},
+        {"caf\xc3\xa9", "cafe\xcc\x81", false},
         {"Room_Garage", "room_garage", false},
     };
     for (const auto& c : cases) {
@@ -63,7 +69,9 @@ TEST(TavrelId, EqualityIsOrdinalAndHashIsTheText) {
         EXPECT_EQ(a != b, !c.equal);
         EXPECT_EQ(a == PickedFruitId(c.b), c.equal);
         EXPECT_EQ(std::hash<TavrelId<Fruit>>{}(a), std::hash<std::string>{}(c.a));
-        if (c.equal) EXPECT_EQ(std::hash<TavrelId<Fruit>>{}(a), std::hash<TavrelId<Fruit>>{}(b));
+        if (c.equal) {
+            EXPECT_EQ(std::hash<TavrelId<Fruit>>{}(a), std::hash<TavrelId<Fruit>>{}(b));
+        }
     }
 }
 
@@ -96,7 +104,8 @@ TEST(TavrelId, ReadsAsItsText) {
     EXPECT_EQ(text, "Apple");
     EXPECT_EQ(id.ToString(), "Apple");
 
-    std::unordered_map<FruitId, int, std::hash<TavrelId<Fruit>>> counts;
+    // Keyed by the entity's id, so any id class of fruit finds its entry.
+    std::unordered_map<TavrelId<Fruit>, int> counts;
     counts[FruitId("Apple")] += 1;
     counts[PickedFruitId("Apple")] += 1;
     counts[FruitId("apple")] += 1;

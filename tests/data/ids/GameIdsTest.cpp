@@ -9,7 +9,9 @@
 namespace {
 
 template <typename A, typename B>
-concept EqualityComparable = requires(const A& a, const B& b) { a == b; };
+concept EqualityComparable = requires(const A& a, const B& b) {
+    a == b;
+};
 
 static_assert(!EqualityComparable<ItemId, RoomId>);
 static_assert(!EqualityComparable<BoxId, ArchetypeId>);

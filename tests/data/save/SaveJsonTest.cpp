@@ -60,9 +60,10 @@ SaveData110 Populated() {
 }
 
 class SaveJsonTest : public ::testing::Test {
-protected:
+  protected:
     void WriteRecord(const json& value) {
-        WriteFile(path, json{{"SaveData100", {{"__type", "SaveData110"}, {"value", value}}}}.dump());
+        WriteFile(path,
+                  json{{"SaveData100", {{"__type", "SaveData110"}, {"value", value}}}}.dump());
     }
     SaveData110 Load() const {
         return KeyValueFile::Open(path).Load<SaveData110>(kSaveDataKey, SaveData110());
@@ -120,7 +121,8 @@ TEST_F(SaveJsonTest, FileHasTheDocumentedForm) {
     EXPECT_EQ(value["roomDecorations"][0],
               (json{{"room", {{"id", "Room_Garage"}}}, {"open", {0, 2}}, {"current", 2}}));
     EXPECT_EQ(value["timeChallenges"], (json{{"0", 2}, {"3", 1}, {"11", 2}}));
-    EXPECT_EQ(value["archetypePuzzlesSolved"], (json{{"Chair_Archetype", 4}, {"Lamp_Archetype", 1}}));
+    EXPECT_EQ(value["archetypePuzzlesSolved"],
+              (json{{"Chair_Archetype", 4}, {"Lamp_Archetype", 1}}));
     EXPECT_EQ(value["openRooms"], (json{"Room_Garage", "Room_Kitchen"}));
     EXPECT_EQ(value["freePart"], "Chair_Leg");
 }
@@ -157,7 +159,8 @@ struct WrongMemberCase {
     const char* warning;
 };
 
-class WrongMemberTest : public SaveJsonTest, public ::testing::WithParamInterface<WrongMemberCase> {};
+class WrongMemberTest : public SaveJsonTest,
+                        public ::testing::WithParamInterface<WrongMemberCase> {};
 
 // One damaged member costs that member only; the file as it was is copied aside.
 TEST_P(WrongMemberTest, KeepsItsDefaultAndTheRestReads) {
@@ -184,18 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
         WrongMemberCase{"SoundAsNumber", {{"sound", 1}}, "SaveData100.sound: expected true"},
         WrongMemberCase{"SlotsAsObject", {{"buildSlots", json::object()}}, "buildSlots: expected"},
         WrongMemberCase{"SlotAsNumber", {{"buildSlots", {4}}}, "buildSlots[0]: expected an object"},
-        WrongMemberCase{"PartAsText", {{"buildSlots", {{{"parts", {0, "x"}}}}}},
-                        "buildSlots[0].parts[1]"},
-        WrongMemberCase{"BacklogEntryAsNumber", {{"backlog", {5}}}, "backlog[0]: expected an object"},
-        WrongMemberCase{"DecorationWithoutRoom", {{"roomDecorations", {{{"current", 1}}}}},
-                        "roomDecorations[0]: a decoration without a room"},
-        WrongMemberCase{"RoomAsNumber", {{"roomDecorations", {{{"room", 3}}}}},
+        WrongMemberCase{
+            "PartAsText", {{"buildSlots", {{{"parts", {0, "x"}}}}}}, "buildSlots[0].parts[1]"},
+        WrongMemberCase{
+            "BacklogEntryAsNumber", {{"backlog", {5}}}, "backlog[0]: expected an object"},
+        WrongMemberCase{"DecorationWithoutRoom",
+                        {{"roomDecorations", {{{"current", 1}}}}},
+                        "roomDecorations[0]: a decoration needs a room id"},
+        WrongMemberCase{"RoomAsNumber",
+                        {{"roomDecorations", {{{"room", 3}}}}},
                         "roomDecorations[0].room: expected an object"},
-        WrongMemberCase{"ChallengeKeyNotANumber", {{"timeChallenges", {{"first", 2}}}},
+        WrongMemberCase{"ChallengeKeyNotANumber",
+                        {{"timeChallenges", {{"first", 2}}}},
                         "timeChallenges.first: the key"},
-        WrongMemberCase{"UpgradeAsText", {{"roomUpgrades", {{"Room_Garage", "3"}}}},
+        WrongMemberCase{"UpgradeAsText",
+                        {{"roomUpgrades", {{"Room_Garage", "3"}}}},
                         "roomUpgrades.Room_Garage: expected a whole"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SaveJsonTest, DamagedEntriesAreDroppedOrEmptiedWhereTheyStand) {
     WriteRecord({{"backlog", {5, {{"box", "Box_A"}, {"part", "Leg"}}}},

@@ -45,7 +45,8 @@ TEST(DataFolder, ResolvesFlagThenVariablesThenHome) {
         SCOPED_TRACE(c.name);
         const auto environment = [&c](const char* name) -> std::optional<std::string> {
             const auto found = c.environment.find(name);
-            if (found == c.environment.end()) return std::nullopt;
+            if (found == c.environment.end())
+                return std::nullopt;
             return found->second;
         };
         EXPECT_EQ(DataFolder::Resolve(c.flag, environment), c.expected);

@@ -24,10 +24,17 @@ struct IntCase {
 
 TEST(JsonRead, IntAcceptsOnlyWholeNumbersInRange) {
     const IntCase cases[] = {
-        {"5", true, 5},           {"-5", true, -5},     {"3.0", true, 3},
-        {"2147483647", true, 2147483647},               {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0}, {"3.5", false, 0},    {"\"5\"", false, 0},
-        {"true", false, 0},       {"null", false, 0},   {"1e300", false, 0},
+        {"5", true, 5},
+        {"-5", true, -5},
+        {"3.0", true, 3},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"3.5", false, 0},
+        {"\"5\"", false, 0},
+        {"true", false, 0},
+        {"null", false, 0},
+        {"1e300", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -43,7 +50,8 @@ TEST(JsonRead, IntKeyedMapTakesOnlyCanonicalDecimalKeys) {
     LogCapture log;
     JsonReadScope scope;
     std::map<int, int> out{{9, 9}};
-    const json in = json::parse(R"({"0": 2, "-1": 1, "12": 2, "01": 1, "x": 1, " 3": 1, "4": "two"})");
+    const json in =
+        json::parse(R"({"0": 2, "-1": 1, "12": 2, "01": 1, "x": 1, " 3": 1, "4": "two"})");
     EXPECT_TRUE(engine::ReadJson(in, out));
     EXPECT_EQ(out, (std::map<int, int>{{-1, 1}, {0, 2}, {12, 2}}));
     EXPECT_EQ(scope.Problems(), 4);
@@ -59,7 +67,8 @@ TEST(JsonRead, BadElementsAreSkippedAndReportedWithTheirPlace) {
         engine::ReadJson(json::parse(R"([1, "two", 3])"), list);
     }
     EXPECT_EQ(list, (std::vector<int>{1, 3}));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "doc.list[1]: expected a whole number, found string"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "doc.list[1]: expected a whole number, found string"));
 }
 
 TEST(JsonRead, MemberOfTheWrongShapeKeepsWhatWasThere) {

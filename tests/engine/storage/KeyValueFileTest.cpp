@@ -20,7 +20,7 @@ using testing_support::TempFolder;
 using testing_support::WriteFile;
 
 class KeyValueFileTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     fs::path path = folder / "store.json";
     LogCapture log;
@@ -108,9 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileTest,
     ::testing::Values(DamagedFile{"Truncated", R"({"a": {"__type": "int", "value": 1}, "b": {"__)"},
                       DamagedFile{"Garbage", "\x01\xff\x7f not json at all"},
-                      DamagedFile{"Empty", ""},
-                      DamagedFile{"NotAnObject", "[1, 2, 3]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      DamagedFile{"Empty", ""}, DamagedFile{"NotAnObject", "[1, 2, 3]"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(KeyValueFileTest, SecondDamagedFileInTheSameSecondGetsItsOwnName) {
     WriteFile(path, "first {");

@@ -1,0 +1,60 @@
+// Runs the flapjack executable as a player would start it.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunFlapjack(const std::string& arguments) {
+    // The child logs to the console even when the test run is quiet.
+    const std::string command = "env -u FLAPJACK_LOG " + std::string(FLAPJACK_BINARY) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::filesystem::path FreshDataDir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("flapjack-e2e-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(FlapjackCli, HelpListsItsFlags) {
+    const RunResult r = RunFlapjack("--help");
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* flag : {"--levels", "--data-dir", "--seed", "--help"}) {
+        EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST(FlapjackCli, ZeroLevelsStartsEntersTheLevelModeAndQuits) {
+    const auto dir = FreshDataDir("levels0");
+    const RunResult r = RunFlapjack("--levels 0 --data-dir " + dir.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[info] LevelMode entered"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::is_directory(dir)) << "the data folder is created";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FlapjackCli, RejectsABadLevelCount) {
+    const RunResult r = RunFlapjack("--levels -3");
+    EXPECT_NE(r.exitCode, 0);
+}
+
+}  // namespace
