@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "base/modes/GameModeController.h"
+#include "base/values/IntValue.h"
 #include "data/config/TavrelConfig.h"
+#include "data/save/SaveGameManager.h"
 #include "data/tuning/Variables.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
@@ -52,6 +54,14 @@ void BuildMainScene(engine::World& world, const GameAssets& assets) {
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     cameraObject->AddComponent<engine::Camera>();
 
+    engine::Object* saveObject = world.CreateObject("SaveGameManager");
+    saveObject->SetActive(false);
+    auto* save = saveObject->AddComponent<SaveGameManager>();
+    save->moneySpent = assets.moneySpent;
+    save->gemsSpent = assets.gemsSpent;
+    save->config = assets.config;
+    saveObject->SetActive(true);
+
     engine::Object* modes = world.CreateObject("LevelMode");
     auto* levelMode = modes->AddComponent<LevelMode>();
 
@@ -83,6 +93,8 @@ std::shared_ptr<GameAssets> BuildAssets() {
     assets->variables = std::make_shared<Variables>();
     assets->config = std::make_shared<TavrelConfig>();
     assets->sfxs = BuildSounds();
+    assets->moneySpent = std::make_shared<Tavrel::Base::IntValue>();
+    assets->gemsSpent = std::make_shared<Tavrel::Base::IntValue>();
     return assets;
 }
 

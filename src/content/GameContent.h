@@ -6,6 +6,9 @@
 
 #include "engine/core/World.h"
 
+namespace Tavrel::Base {
+class IntValue;
+}
 class AudioSfxGroup;
 class TavrelConfig;
 class Variables;
@@ -17,6 +20,8 @@ struct GameAssets {
     std::shared_ptr<Variables> variables;
     std::shared_ptr<TavrelConfig> config;
     std::shared_ptr<AudioSfxGroup> sfxs;
+    std::shared_ptr<Tavrel::Base::IntValue> moneySpent;
+    std::shared_ptr<Tavrel::Base::IntValue> gemsSpent;
 };
 
 // The assets folder of this checkout ($FLAPJACK_ASSETS_DIR overrides it).

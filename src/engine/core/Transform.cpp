@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine {
 
@@ -183,7 +184,19 @@ void Transform::Rotate(const glm::quat& delta, bool worldSpace) {
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 dir = target - position();
     if (glm::length(dir) < 1e-6f) return;
-    SetRotation(glm::quatLookAtLH(glm::normalize(dir), worldUp));
+    SetRotation(engine::LookRotation(dir, worldUp));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = Euler(degrees); }
+void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
+    Rotate(Euler(eulerDegrees), worldSpace);
 }
 
 }  // namespace engine

@@ -69,6 +69,13 @@ public:
     // Turns +Z toward the target with +Y as near worldUp as it can be.
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
 
+    // Euler angles in degrees, applied z, then x, then y.
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
+
 private:
     friend class World;
     glm::vec3 localPosition_{0.0f};

@@ -23,7 +23,8 @@ Entity* ResolveEntity(EntityKey key) {
 }
 
 EntityKey RemapKey(EntityKey key) {
-    if (g_remapTable == nullptr || key.IsNone()) return key;
+    if (g_remapTable == nullptr || key.IsNone())
+        return key;
     auto it = g_remapTable->find(key.Packed());
     return it == g_remapTable->end() ? key : it->second;
 }
@@ -31,8 +32,12 @@ EntityKey RemapKey(EntityKey key) {
 RoutineScheduler* CurrentScheduler() {
     return g_current != nullptr ? &g_current->routines() : nullptr;
 }
-std::int64_t CurrentFrame() { return g_current != nullptr ? g_current->time().frameCount : 0; }
-double CurrentTime() { return g_current != nullptr ? g_current->time().time : 0.0; }
+std::int64_t CurrentFrame() {
+    return g_current != nullptr ? g_current->time().frameCount : 0;
+}
+double CurrentTime() {
+    return g_current != nullptr ? g_current->time().time : 0.0;
+}
 double CurrentRealtime() {
     return g_current != nullptr ? g_current->time().realtimeSinceStartup : 0.0;
 }
@@ -41,12 +46,15 @@ double CurrentRealtime() {
 // ---------------------------------------------------------------- Time
 
 namespace {
-TimeState* CurrentTimeState() { return g_current != nullptr ? &g_current->time() : nullptr; }
+TimeState* CurrentTimeState() {
+    return g_current != nullptr ? &g_current->time() : nullptr;
+}
 }  // namespace
 
 float Time::deltaTime() {
     const TimeState* t = CurrentTimeState();
-    if (t == nullptr) return 0.0f;
+    if (t == nullptr)
+        return 0.0f;
     return t->inFixedStep ? t->fixedDeltaTime : t->deltaTime;
 }
 float Time::unscaledDeltaTime() {
@@ -55,7 +63,8 @@ float Time::unscaledDeltaTime() {
 }
 float Time::time() {
     const TimeState* t = CurrentTimeState();
-    if (t == nullptr) return 0.0f;
+    if (t == nullptr)
+        return 0.0f;
     return static_cast<float>(t->inFixedStep ? t->fixedTime : t->time);
 }
 float Time::unscaledTime() {
@@ -75,7 +84,8 @@ float Time::timeScale() {
     return t != nullptr ? t->timeScale : 1.0f;
 }
 void Time::SetTimeScale(float scale) {
-    if (TimeState* t = CurrentTimeState()) t->timeScale = std::max(0.0f, scale);
+    if (TimeState* t = CurrentTimeState())
+        t->timeScale = std::max(0.0f, scale);
 }
 std::int64_t Time::frameCount() {
     const TimeState* t = CurrentTimeState();
@@ -86,12 +96,15 @@ int Time::targetFrameRate() {
     return t != nullptr ? t->targetFrameRate : -1;
 }
 void Time::SetTargetFrameRate(int fps) {
-    if (TimeState* t = CurrentTimeState()) t->targetFrameRate = fps;
+    if (TimeState* t = CurrentTimeState())
+        t->targetFrameRate = fps;
 }
 
 // ---------------------------------------------------------------- World
 
-World::World() : previous_(g_current) { g_current = this; }
+World::World() : previous_(g_current) {
+    g_current = this;
+}
 
 World::~World() {
     routines_.StopAll();
@@ -99,8 +112,10 @@ World::~World() {
     systemOrder_.clear();
     systems_.clear();
     // Objects go without hooks: the run is over.
-    for (Slot& slot : slots_) slot.entity = nullptr;
-    for (Slot& slot : slots_) slot.object.reset();
+    for (Slot& slot : slots_)
+        slot.entity = nullptr;
+    for (Slot& slot : slots_)
+        slot.object.reset();
     slots_.clear();
     g_current = previous_;
 }
@@ -110,7 +125,9 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::TryCurrent() { return g_current; }
+World* World::TryCurrent() {
+    return g_current;
+}
 
 EntityKey World::Allocate(Entity* entity) {
     std::uint32_t index;
@@ -125,21 +142,25 @@ EntityKey World::Allocate(Entity* entity) {
     slot.entity = entity;
     slot.generation = ++g_generationCounter;
     const EntityKey key{index, slot.generation};
-    if (entity != nullptr) entity->key_ = key;
+    if (entity != nullptr)
+        entity->key_ = key;
     return key;
 }
 
 void World::Release(EntityKey key) {
-    if (key.IsNone() || key.slot >= slots_.size()) return;
+    if (key.IsNone() || key.slot >= slots_.size())
+        return;
     Slot& slot = slots_[key.slot];
-    if (slot.generation != key.generation) return;
+    if (slot.generation != key.generation)
+        return;
     slot.entity = nullptr;
     slot.generation = ++g_generationCounter;
     freeSlots_.push_back(key.slot);
 }
 
 Entity* World::Resolve(EntityKey key) const {
-    if (key.slot >= slots_.size()) return nullptr;
+    if (key.slot >= slots_.size())
+        return nullptr;
     const Slot& slot = slots_[key.slot];
     return slot.generation == key.generation ? slot.entity : nullptr;
 }
@@ -162,11 +183,14 @@ Object* World::NewObject(std::string name, SceneHandle scene) {
 
 Object* World::CreateObject(std::string name, Object* parent) {
     Object* object = NewObject(std::move(name), parent != nullptr ? parent->scene_ : activeScene_);
-    if (parent != nullptr) Reparent(&object->transform(), &parent->transform());
+    if (parent != nullptr)
+        Reparent(&object->transform(), &parent->transform());
     return object;
 }
 
-Object* World::CreateTemplate(std::string name) { return NewObject(std::move(name), kTemplateScene); }
+Object* World::CreateTemplate(std::string name) {
+    return NewObject(std::move(name), kTemplateScene);
+}
 
 void World::Register(Component* component) {
     Allocate(component);
@@ -175,7 +199,8 @@ void World::Register(Component* component) {
 
 void World::RefreshComponent(Component* c) {
     Object& o = *c->object_;
-    if (o.IsTemplate()) return;
+    if (o.IsTemplate())
+        return;
     bool objectActive = o.activeInHierarchy();
     if (objectActive && !c->awoken_ && !c->IsDestroying()) {
         c->awoken_ = true;
@@ -194,26 +219,31 @@ void World::RefreshComponent(Component* c) {
         c->enabledState_ = false;
         c->OnDisable();
     }
-    if (!o.activeInHierarchy()) routines_.StopAllOf(c->Key());
+    if (!o.activeInHierarchy())
+        routines_.StopAllOf(c->Key());
 }
 
 void World::CollectTree(Object* object, std::vector<Object*>& out) const {
     out.push_back(object);
-    for (Transform* child : object->transform_->children_) CollectTree(&child->gameObject(), out);
+    for (Transform* child : object->transform_->children_)
+        CollectTree(&child->gameObject(), out);
 }
 
 void World::RefreshTree(Object* object) {
-    if (object->IsTemplate()) return;
+    if (object->IsTemplate())
+        return;
     std::vector<Object*> tree;
     CollectTree(object, tree);
     std::vector<Ref<Component>> components;
     for (Object* o : tree) {
         for (const auto& c : o->components_) {
-            if (c.get() != o->transform_) components.emplace_back(c.get());
+            if (c.get() != o->transform_)
+                components.emplace_back(c.get());
         }
     }
     for (const auto& ref : components) {
-        if (Component* c = ref.Get()) RefreshComponent(c);
+        if (Component* c = ref.Get())
+            RefreshComponent(c);
     }
 }
 
@@ -231,7 +261,8 @@ void World::Reparent(Transform* child, Transform* parent) {
     }
 }
 
-Object* World::Clone(const Object& original, Object* parent) {
+Object* World::Clone(const Object& original, Object* parent, const ClonePose* pose,
+                     EntityKey* follow) {
     std::vector<Object*> source;
     CollectTree(const_cast<Object*>(&original), source);
     const SceneHandle scene = parent != nullptr ? parent->scene_ : activeScene_;
@@ -267,17 +298,27 @@ Object* World::Clone(const Object& original, Object* parent) {
     std::vector<Pending> pending;
     for (std::size_t i = 0; i < source.size(); ++i) {
         for (const auto& c : source[i]->components_) {
-            if (c.get() == source[i]->transform_) continue;
+            if (c.get() == source[i]->transform_)
+                continue;
             const EntityKey key = Allocate(nullptr);
             map[c->Key().Packed()] = key;
             pending.push_back({c.get(), key, copies[i]});
         }
     }
 
-    g_remapTable = &map;
-    detail::g_remapActive = true;
+    // Only the copies themselves remap: a Ref copied anywhere else meanwhile (a growing
+    // vector of handles, say) must keep its target.
+    std::vector<Component*> added;
+    added.reserve(pending.size());
     for (const Pending& p : pending) {
-        std::unique_ptr<Component> copy = p.from->cloner_ ? p.from->cloner_(*p.from) : nullptr;
+        std::unique_ptr<Component> copy;
+        if (p.from->cloner_ != nullptr) {
+            g_remapTable = &map;
+            detail::g_remapActive = true;
+            copy = p.from->cloner_(*p.from);
+            detail::g_remapActive = false;
+            g_remapTable = nullptr;
+        }
         if (!copy) {
             Log::Error("Instantiate: a component of '" + p.from->object_->name_ +
                        "' cannot be copied and was left out");
@@ -288,26 +329,34 @@ Object* World::Clone(const Object& original, Object* parent) {
         slots_[p.key.slot].entity = copy.get();
         copy->object_ = p.to;
         copy->cloner_ = p.from->cloner_;
-        behaviours_.emplace_back(copy.get());
+        added.push_back(copy.get());
         p.to->components_.push_back(std::move(copy));
     }
-    detail::g_remapActive = false;
-    g_remapTable = nullptr;
-    lastCloneMap_ = std::move(map);
+    for (Component* c : added)
+        behaviours_.emplace_back(c);
+    if (follow != nullptr) {
+        auto it = map.find(follow->Packed());
+        *follow = it != map.end() ? it->second : EntityKey{};
+    }
 
     Object* root = copies.front();
-    if (parent != nullptr) Reparent(root->transform_, parent->transform_);
+    if (parent != nullptr)
+        Reparent(root->transform_, parent->transform_);
+    // Awake and OnEnable already see the copy where it was asked to be.
+    if (pose != nullptr)
+        root->transform_->SetPositionAndRotation(pose->position, pose->rotation);
     RefreshTree(root);
     return root;
 }
 
-Object* World::Instantiate(const Object& original, Object* parent) { return Clone(original, parent); }
+Object* World::Instantiate(const Object& original, Object* parent) {
+    return Clone(original, parent, nullptr, nullptr);
+}
 
 Object* World::Instantiate(const Object& original, Object* parent, const glm::vec3& position,
                            const glm::quat& rotation) {
-    Object* copy = Clone(original, parent);
-    copy->transform().SetPositionAndRotation(position, rotation);
-    return copy;
+    const ClonePose pose{position, rotation};
+    return Clone(original, parent, &pose, nullptr);
 }
 
 void World::MarkDestroying(Object* object) {
@@ -315,18 +364,21 @@ void World::MarkDestroying(Object* object) {
     CollectTree(object, tree);
     for (Object* o : tree) {
         o->destroying_ = true;
-        for (const auto& c : o->components_) c->destroying_ = true;
+        for (const auto& c : o->components_)
+            c->destroying_ = true;
     }
 }
 
 void World::Destroy(Object* object) {
-    if (object == nullptr || object->IsDestroying()) return;
+    if (object == nullptr || object->IsDestroying())
+        return;
     MarkDestroying(object);
     destroyObjects_.emplace_back(object);
 }
 
 void World::Destroy(Component* component) {
-    if (component == nullptr || component->IsDestroying()) return;
+    if (component == nullptr || component->IsDestroying())
+        return;
     if (component == component->object_->transform_) {
         Log::Error("A Transform cannot be destroyed on its own; destroy its object instead");
         return;
@@ -336,7 +388,8 @@ void World::Destroy(Component* component) {
 }
 
 void World::DestroyImmediate(Object* object) {
-    if (object == nullptr) return;
+    if (object == nullptr)
+        return;
     MarkDestroying(object);
     FinishDestroy(object);
 }
@@ -347,7 +400,9 @@ void World::FinishDestroy(Component* c) {
         c->OnDisable();
     }
     routines_.StopAllOf(c->Key());
-    if (c->awoken_ && !c->object_->IsTemplate()) c->OnDestroy();
+    if (c->awoken_ && !c->object_->IsTemplate())
+        c->OnDestroy();
+    routines_.StopAllOf(c->Key());  // one started by OnDestroy must not outlive it
     Release(c->Key());
     behavioursDirty_ = true;
     auto& list = c->object_->components_;
@@ -366,31 +421,40 @@ void World::FinishDestroy(Object* object) {
     std::vector<Ref<Object>> refs(tree.begin(), tree.end());
     for (const auto& ref : refs) {
         Object* o = ref.Get();
-        if (o == nullptr) continue;
+        if (o == nullptr)
+            continue;
         std::vector<Ref<Component>> components;
-        for (const auto& c : o->components_) components.emplace_back(c.get());
+        for (const auto& c : o->components_)
+            components.emplace_back(c.get());
         for (const auto& cref : components) {
             Component* c = cref.Get();
-            if (c == nullptr) continue;
+            if (c == nullptr)
+                continue;
             if (c->enabledState_) {
                 c->enabledState_ = false;
                 c->OnDisable();
             }
             routines_.StopAllOf(c->Key());
-            if (c->awoken_ && !o->IsTemplate()) c->OnDestroy();
+            if (c->awoken_ && !o->IsTemplate())
+                c->OnDestroy();
         }
     }
     // Hooks may have reparented or destroyed parts of the tree: collect again.
     tree.clear();
     object = rootRef.Get();
-    if (object == nullptr) return;
+    if (object == nullptr)
+        return;
     CollectTree(object, tree);
     Reparent(object->transform_, nullptr);
     std::erase(roots_, object);
     behavioursDirty_ = true;
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         Object* o = *it;
-        for (const auto& c : o->components_) Release(c->Key());
+        // A hook may have started a routine on a component already past its own hooks.
+        for (const auto& c : o->components_) {
+            routines_.StopAllOf(c->Key());
+            Release(c->Key());
+        }
         const EntityKey key = o->Key();
         std::unique_ptr<Object> owned = std::move(slots_[key.slot].object);
         Release(key);
@@ -403,22 +467,26 @@ void World::ProcessDestroyQueue() {
         auto components = std::move(destroyComponents_);
         destroyComponents_.clear();
         for (const auto& ref : components) {
-            if (Component* c = ref.Get()) FinishDestroy(c);
+            if (Component* c = ref.Get())
+                FinishDestroy(c);
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
         for (const auto& ref : objects) {
-            if (Object* o = ref.Get()) FinishDestroy(o);
+            if (Object* o = ref.Get())
+                FinishDestroy(o);
         }
     }
 }
 
 void World::DontDestroyOnLoad(Object* object) {
-    if (object == nullptr || object->IsTemplate()) return;
+    if (object == nullptr || object->IsTemplate())
+        return;
     Object* root = &object->transform().root().gameObject();
     std::vector<Object*> tree;
     CollectTree(root, tree);
-    for (Object* o : tree) o->scene_ = kPersistentScene;
+    for (Object* o : tree)
+        o->scene_ = kPersistentScene;
 }
 
 // ---------------------------------------------------------------- finding
@@ -427,12 +495,14 @@ std::vector<Object*> World::AllSceneObjects(bool includeInactive) const {
     std::vector<Object*> out;
     std::vector<Object*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
-        if (!(*it)->IsTemplate()) stack.push_back(*it);
+        if (!(*it)->IsTemplate())
+            stack.push_back(*it);
     }
     while (!stack.empty()) {
         Object* o = stack.back();
         stack.pop_back();
-        if (!includeInactive && !o->activeSelf_) continue;
+        if (!includeInactive && !o->activeSelf_)
+            continue;
         out.push_back(o);
         const auto& children = o->transform_->children_;
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -444,7 +514,8 @@ std::vector<Object*> World::AllSceneObjects(bool includeInactive) const {
 
 Object* World::Find(std::string_view name, bool includeInactive) const {
     for (Object* o : AllSceneObjects(includeInactive)) {
-        if (o->name_ == name) return o;
+        if (o->name_ == name)
+            return o;
     }
     return nullptr;
 }
@@ -455,11 +526,14 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     sceneBuilders_[name] = std::move(builder);
 }
 
-bool World::HasScene(const std::string& name) const { return sceneBuilders_.contains(name); }
+bool World::HasScene(const std::string& name) const {
+    return sceneBuilders_.contains(name);
+}
 
 void World::LoadScene(const std::string& name) {
     auto op = LoadSceneAsync(name);
-    if (op) op->framesLeft = 0;
+    if (op)
+        op->framesLeft = 0;
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
@@ -482,12 +556,14 @@ void World::UnloadScenes() {
         }
     }
     for (const auto& ref : doomed) {
-        if (Object* o = ref.Get()) DestroyImmediate(o);
+        if (Object* o = ref.Get())
+            DestroyImmediate(o);
     }
 }
 
 void World::StepLoads() {
-    if (loads_.empty()) return;
+    if (loads_.empty())
+        return;
     const auto op = loads_.front();
     if (op->framesLeft > 0) {
         // Reported progress climbs to 0.9 while loading, 1 when done.
@@ -513,8 +589,10 @@ void World::RunStarts() {
         std::vector<Ref<Component>> waiting;
         for (const auto& ref : queue) {
             Component* c = ref.Get();
-            if (c == nullptr || c->started_) continue;
-            if (c->IsDestroying()) continue;
+            if (c == nullptr || c->started_)
+                continue;
+            if (c->IsDestroying())
+                continue;
             if (!c->enabledState_) {
                 waiting.push_back(ref);  // starts when it is next enabled
                 continue;
@@ -524,13 +602,15 @@ void World::RunStarts() {
             c->Start();
         }
         for (const auto& ref : waiting) {
-            if (Component* c = ref.Get()) c->startQueued_ = false;
+            if (Component* c = ref.Get())
+                c->startQueued_ = false;
         }
     }
 }
 
 void World::DeliverMessages() {
-    if (messages_.empty()) return;
+    if (messages_.empty())
+        return;
     auto messages = std::move(messages_);
     messages_.clear();
     for (const Message& m : messages) {
@@ -541,10 +621,12 @@ void World::DeliverMessages() {
             continue;
         }
         std::vector<Ref<Component>> components;
-        for (const auto& c : target->components_) components.emplace_back(c.get());
+        for (const auto& c : target->components_)
+            components.emplace_back(c.get());
         bool handled = false;
         for (const auto& ref : components) {
-            if (Component* c = ref.Get()) handled = c->OnMessage(m.method, m.argument) || handled;
+            if (Component* c = ref.Get())
+                handled = c->OnMessage(m.method, m.argument) || handled;
         }
         if (!handled) {
             Log::Warning("Message " + m.method + " dropped: '" + m.object + "' has no receiver");
@@ -567,7 +649,8 @@ void World::Frame() {
 
     DeliverMessages();
     StepLoads();
-    for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_)) s->EarlyFrame();
+    for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
+        s->EarlyFrame();
     RunStarts();
 
     t.fixedAccumulator += static_cast<double>(t.deltaTime);
@@ -576,11 +659,13 @@ void World::Frame() {
         t.fixedAccumulator -= fixed;
         t.fixedTime += fixed;
         t.inFixedStep = true;
-        for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_)) s->FixedStep(t.fixedDeltaTime);
+        for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
+            s->FixedStep(t.fixedDeltaTime);
         const auto snapshot = behaviours_;
         for (const auto& ref : snapshot) {
             Component* c = ref.Get();
-            if (c != nullptr && c->enabledState_ && c->started_) c->FixedUpdate();
+            if (c != nullptr && c->enabledState_ && c->started_)
+                c->FixedUpdate();
         }
         t.inFixedStep = false;
     }
@@ -589,16 +674,19 @@ void World::Frame() {
         const auto snapshot = behaviours_;
         for (const auto& ref : snapshot) {
             Component* c = ref.Get();
-            if (c != nullptr && c->enabledState_ && c->started_) c->Update();
+            if (c != nullptr && c->enabledState_ && c->started_)
+                c->Update();
         }
     }
     routines_.RunAfterUpdate();
-    for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_)) s->AfterRoutines();
+    for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
+        s->AfterRoutines();
     {
         const auto snapshot = behaviours_;
         for (const auto& ref : snapshot) {
             Component* c = ref.Get();
-            if (c != nullptr && c->enabledState_ && c->started_) c->LateUpdate();
+            if (c != nullptr && c->enabledState_ && c->started_)
+                c->LateUpdate();
         }
     }
     routines_.RunEndOfFrame();
@@ -608,28 +696,33 @@ void World::Frame() {
         std::erase_if(behaviours_, [](const Ref<Component>& r) { return r.Get() == nullptr; });
         behavioursDirty_ = false;
     }
-    for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_)) s->EndFrame();
+    for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
+        s->EndFrame();
 }
 
 void World::Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
+    for (int i = 0; i < count; ++i)
+        Frame();
 }
 
 void World::SetPaused(bool paused) {
     const auto snapshot = behaviours_;
     for (const auto& ref : snapshot) {
         Component* c = ref.Get();
-        if (c != nullptr && c->enabledState_) c->OnApplicationPause(paused);
+        if (c != nullptr && c->enabledState_)
+            c->OnApplicationPause(paused);
     }
 }
 
 void World::Quit() {
-    if (quitRequested_) return;
+    if (quitRequested_)
+        return;
     quitRequested_ = true;
     const auto snapshot = behaviours_;
     for (const auto& ref : snapshot) {
         Component* c = ref.Get();
-        if (c != nullptr && c->enabledState_) c->OnApplicationQuit();
+        if (c != nullptr && c->enabledState_)
+            c->OnApplicationQuit();
     }
 }
 

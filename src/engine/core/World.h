@@ -29,12 +29,12 @@ namespace engine {
 
 // An engine module stepped by the frame (physics, tweens, input, ...).
 class WorldSystem {
-public:
+  public:
     virtual ~WorldSystem() = default;
-    virtual void EarlyFrame() {}               // before Start, after messages
-    virtual void FixedStep(float /*dt*/) {}    // before FixedUpdate
-    virtual void AfterRoutines() {}            // the tween phase
-    virtual void EndFrame() {}                 // after destruction
+    virtual void EarlyFrame() {}             // before Start, after messages
+    virtual void FixedStep(float /*dt*/) {}  // before FixedUpdate
+    virtual void AfterRoutines() {}          // the tween phase
+    virtual void EndFrame() {}               // after destruction
 };
 
 struct ScreenSize {
@@ -43,7 +43,7 @@ struct ScreenSize {
 };
 
 class World {
-public:
+  public:
     World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -61,8 +61,10 @@ public:
     // events pointing inside the tree are remapped to the copy. The copy's
     // root is named after the original with "(Clone)" appended.
     Object* Instantiate(const Object& original, Object* parent = nullptr);
+    // The copy's root at a world pose, already in place when its Awake runs.
     Object* Instantiate(const Object& original, Object* parent, const glm::vec3& position,
                         const glm::quat& rotation);
+    // Copies the component's object; returns the copy of that very component.
     template <class T>
     T* Instantiate(const T& component, Object* parent = nullptr);
 
@@ -115,7 +117,7 @@ public:
     template <class T>
     T& GetSystem();
 
-private:
+  private:
     friend class Object;
     friend class Component;
     friend class Transform;
@@ -148,7 +150,13 @@ private:
     void DeliverMessages();
     void Reparent(Transform* child, Transform* parent);
     Object* FindIn(Object* object, std::string_view name, bool includeInactive) const;
-    Object* Clone(const Object& original, Object* parent);
+    struct ClonePose {
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    // pose: the root's world pose, set before any hook runs. follow: in, a key of the
+    // original tree; out, the key of its copy (none when it was not copied).
+    Object* Clone(const Object& original, Object* parent, const ClonePose* pose, EntityKey* follow);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
@@ -168,7 +176,6 @@ private:
     ScreenSize screen_;
     std::unordered_map<std::type_index, std::unique_ptr<WorldSystem>> systems_;
     std::vector<WorldSystem*> systemOrder_;
-    std::unordered_map<std::uint64_t, EntityKey> lastCloneMap_;
     bool quitRequested_ = false;
     bool behavioursDirty_ = false;
     World* previous_ = nullptr;
@@ -179,7 +186,8 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Object* o : AllSceneObjects(includeInactive)) {
         for (const auto& c : o->components()) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
     }
     return out;
@@ -188,25 +196,25 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (Object* o : AllSceneObjects(includeInactive)) {
-        if (T* t = o->GetComponent<T>()) return t;
+        if (T* t = o->GetComponent<T>())
+            return t;
     }
     return nullptr;
 }
 
 template <class T>
 T* World::Instantiate(const T& component, Object* parent) {
-    lastCloneMap_.clear();
-    Object* copy = Instantiate(component.gameObject(), parent);
-    if (copy == nullptr) return nullptr;
-    auto it = lastCloneMap_.find(component.Key().Packed());
-    if (it == lastCloneMap_.end()) return copy->GetComponent<T>();
-    return dynamic_cast<T*>(Resolve(it->second));
+    EntityKey key = component.Key();
+    if (Clone(component.gameObject(), parent, nullptr, &key) == nullptr)
+        return nullptr;
+    return dynamic_cast<T*>(Resolve(key));
 }
 
 template <class F>
 bool World::RunUntil(F condition, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         Frame();
     }
     return condition();
@@ -215,7 +223,8 @@ bool World::RunUntil(F condition, int maxFrames) {
 template <class T>
 T& World::GetSystem() {
     auto it = systems_.find(typeid(T));
-    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    if (it != systems_.end())
+        return static_cast<T&>(*it->second);
     auto system = std::make_unique<T>(*this);
     T& ref = *system;
     systemOrder_.push_back(system.get());

@@ -44,7 +44,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys are sorted by time; of keys sharing a time the first is kept.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -92,7 +92,7 @@ public:
     CurveWrapMode preWrapMode = CurveWrapMode::Clamp;
     CurveWrapMode postWrapMode = CurveWrapMode::Clamp;
 
-private:
+  private:
     // Index of the first key whose time is >= time (length() when none).
     int LowerBound(float time) const;
     double EvaluateSegment(const Keyframe& from, const Keyframe& to, double time) const;

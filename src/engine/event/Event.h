@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -44,12 +45,13 @@ HandlerIdentity MethodIdentity(M method) {
 
 template <class... Args>
 class Handler {
-public:
+  public:
     Handler() = default;
 
-    // A member handler: the target is kept by handle.
+    // A member handler: the target is kept by handle. The method may be inherited: the
+    // class is taken from the method, so a subclass target converts.
     template <class T, class R>
-    Handler(T* target, R (T::*method)(Args...))
+    Handler(std::type_identity_t<T>* target, R (T::*method)(Args...))
         : target_(target),
           hasTarget_(true),
           identity_(detail::MethodIdentity(method)),
@@ -58,8 +60,7 @@ public:
           }) {}
 
     // A free handler; it equals only its own copies.
-    explicit Handler(std::function<void(Args...)> fn)
-        : freeFn_(std::move(fn)) {
+    explicit Handler(std::function<void(Args...)> fn) : freeFn_(std::move(fn)) {
         identity_.freeId = detail::NextFreeHandlerId();
     }
 
@@ -74,7 +75,8 @@ public:
 
     void operator()(Args... args) const {
         Entity* target = target_.Get();
-        if (hasTarget_ && target == nullptr) return;
+        if (hasTarget_ && target == nullptr)
+            return;
         if (call_) {
             call_(target, std::forward<Args>(args)...);
         } else if (freeFn_) {
@@ -88,7 +90,7 @@ public:
                a.identity_ == b.identity_;
     }
 
-private:
+  private:
     Ref<Entity> target_;
     bool hasTarget_ = false;
     HandlerIdentity identity_;
@@ -98,12 +100,12 @@ private:
 
 template <class... Args>
 class Event {
-public:
+  public:
     using HandlerType = Handler<Args...>;
 
     void AddListener(HandlerType handler) { handlers_.push_back(std::move(handler)); }
     template <class T, class R>
-    void AddListener(T* target, R (T::*method)(Args...)) {
+    void AddListener(std::type_identity_t<T>* target, R (T::*method)(Args...)) {
         handlers_.emplace_back(target, method);
     }
 
@@ -112,14 +114,15 @@ public:
         std::erase_if(handlers_, [&](const HandlerType& h) { return h == handler; });
     }
     template <class T, class R>
-    void RemoveListener(T* target, R (T::*method)(Args...)) {
+    void RemoveListener(std::type_identity_t<T>* target, R (T::*method)(Args...)) {
         RemoveListener(HandlerType(target, method));
     }
     void RemoveAllListeners() { handlers_.clear(); }
 
     bool Contains(const HandlerType& handler) const {
         for (const auto& h : handlers_) {
-            if (h == handler) return true;
+            if (h == handler)
+                return true;
         }
         return false;
     }
@@ -128,12 +131,14 @@ public:
     // Calls the handlers as they stood when the call began; a handler whose
     // target is destroyed meanwhile is skipped.
     void Invoke(Args... args) const {
-        if (handlers_.empty()) return;
+        if (handlers_.empty())
+            return;
         const std::vector<HandlerType> snapshot = handlers_;
-        for (const auto& h : snapshot) h(args...);
+        for (const auto& h : snapshot)
+            h(args...);
     }
 
-private:
+  private:
     std::vector<HandlerType> handlers_;
 };
 

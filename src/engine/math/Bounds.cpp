@@ -31,9 +31,13 @@ void Bounds::Encapsulate(const Bounds& other) {
     SetMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
 }
 
-void Bounds::Expand(float amount) { extents += Vector3(amount * 0.5f); }
+void Bounds::Expand(float amount) {
+    extents += Vector3(amount * 0.5f);
+}
 
-void Bounds::Expand(const Vector3& amount) { extents += amount * 0.5f; }
+void Bounds::Expand(const Vector3& amount) {
+    extents += amount * 0.5f;
+}
 
 bool Bounds::Contains(const Vector3& point) const {
     const Vector3 min = Min();
@@ -72,17 +76,21 @@ bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
         const float origin = ray.Origin()[axis];
         const float direction = ray.Direction()[axis];
         if (std::fabs(direction) < 1e-12f) {
-            if (origin < min[axis] || origin > max[axis]) return false;
+            if (origin < min[axis] || origin > max[axis])
+                return false;
             continue;
         }
         float t0 = (min[axis] - origin) / direction;
         float t1 = (max[axis] - origin) / direction;
-        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > t1)
+            std::swap(t0, t1);
         enter = std::max(enter, t0);
         exit = std::min(exit, t1);
-        if (enter > exit) return false;
+        if (enter > exit)
+            return false;
     }
-    if (exit < 0.0f) return false;
+    if (exit < 0.0f)
+        return false;
     distance = std::max(enter, 0.0f);
     return true;
 }

@@ -16,21 +16,30 @@ float TanHalfFov(float fieldOfView) {
     return std::tan(Clamp(fieldOfView, 0.001f, 179.0f) * 0.5f * kDeg2Rad);
 }
 
-float SafeNear(float nearClip) { return std::max(nearClip, 1e-5f); }
+float SafeNear(float nearClip) {
+    return std::max(nearClip, 1e-5f);
+}
 
-float SafeFar(float nearClip, float farClip) { return std::max(farClip, nearClip + 1e-5f); }
+float SafeFar(float nearClip, float farClip) {
+    return std::max(farClip, nearClip + 1e-5f);
+}
 
 // Empty rectangles still map to something finite.
-float SafeExtent(float extent) { return extent > 0.0f ? extent : 1.0f; }
+float SafeExtent(float extent) {
+    return extent > 0.0f ? extent : 1.0f;
+}
 
 }  // namespace
 
 float CameraProjection::Aspect() const {
-    if (!(pixelRect.width > 0.0f) || !(pixelRect.height > 0.0f)) return 1.0f;
+    if (!(pixelRect.width > 0.0f) || !(pixelRect.height > 0.0f))
+        return 1.0f;
     return pixelRect.width / pixelRect.height;
 }
 
-Vector3 CameraProjection::Forward() const { return Normalize(rotation) * kVector3Forward; }
+Vector3 CameraProjection::Forward() const {
+    return Normalize(rotation) * kVector3Forward;
+}
 
 Matrix4x4 CameraProjection::ProjectionMatrix() const {
     const float tanHalf = TanHalfFov(fieldOfView);

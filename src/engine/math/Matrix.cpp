@@ -19,7 +19,9 @@ Matrix4x4 TranslationMatrix(const Vector3& translation) {
     return m;
 }
 
-Matrix4x4 RotationMatrix(const Quaternion& rotation) { return glm::mat4_cast(rotation); }
+Matrix4x4 RotationMatrix(const Quaternion& rotation) {
+    return glm::mat4_cast(rotation);
+}
 
 Matrix4x4 ScaleMatrix(const Vector3& scale) {
     Matrix4x4 m(1.0f);
@@ -31,7 +33,8 @@ Matrix4x4 ScaleMatrix(const Vector3& scale) {
 
 Vector3 MultiplyPoint(const Matrix4x4& m, const Vector3& point) {
     const Vector4 v = m * Vector4(point, 1.0f);
-    if (v.w == 0.0f) return Vector3(v);
+    if (v.w == 0.0f)
+        return Vector3(v);
     return Vector3(v) / v.w;
 }
 
@@ -44,15 +47,22 @@ Vector3 MultiplyVector(const Matrix4x4& m, const Vector3& vector) {
     return Vector3(m[0]) * vector.x + Vector3(m[1]) * vector.y + Vector3(m[2]) * vector.z;
 }
 
-Vector3 GetPosition(const Matrix4x4& m) { return Vector3(m[3]); }
+Vector3 GetPosition(const Matrix4x4& m) {
+    return Vector3(m[3]);
+}
 
 Matrix4x4 Inverse(const Matrix4x4& m) {
-    if (glm::determinant(m) == 0.0f) return kMatrix4x4Zero;
+    if (glm::determinant(m) == 0.0f)
+        return kMatrix4x4Zero;
     return glm::inverse(m);
 }
 
-Matrix4x4 Transpose(const Matrix4x4& m) { return glm::transpose(m); }
+Matrix4x4 Transpose(const Matrix4x4& m) {
+    return glm::transpose(m);
+}
 
-float Determinant(const Matrix4x4& m) { return glm::determinant(m); }
+float Determinant(const Matrix4x4& m) {
+    return glm::determinant(m);
+}
 
 }  // namespace engine

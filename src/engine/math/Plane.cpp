@@ -20,15 +20,21 @@ float Plane::GetDistanceToPoint(const Vector3& point) const {
     return glm::dot(normal, point) + distance;
 }
 
-bool Plane::GetSide(const Vector3& point) const { return GetDistanceToPoint(point) > 0.0f; }
+bool Plane::GetSide(const Vector3& point) const {
+    return GetDistanceToPoint(point) > 0.0f;
+}
 
-bool Plane::SameSide(const Vector3& a, const Vector3& b) const { return GetSide(a) == GetSide(b); }
+bool Plane::SameSide(const Vector3& a, const Vector3& b) const {
+    return GetSide(a) == GetSide(b);
+}
 
 Vector3 Plane::ClosestPointOnPlane(const Vector3& point) const {
     return point - normal * GetDistanceToPoint(point);
 }
 
-Plane Plane::Flipped() const { return Plane(-normal, -distance); }
+Plane Plane::Flipped() const {
+    return Plane(-normal, -distance);
+}
 
 bool Plane::Raycast(const Ray& ray, float& enter) const {
     const float along = glm::dot(ray.Direction(), normal);

@@ -14,9 +14,11 @@ namespace {
 // below 360 may round up to it.
 float WrapDegrees(double degrees) {
     double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped < 0.0) wrapped += 360.0;
+    if (wrapped < 0.0)
+        wrapped += 360.0;
     auto result = static_cast<float>(wrapped);
-    if (result >= 360.0f || result == 0.0f) result = 0.0f;  // also turns -0 into 0
+    if (result >= 360.0f || result == 0.0f)
+        result = 0.0f;  // also turns -0 into 0
     return result;
 }
 
@@ -29,7 +31,9 @@ Quaternion Euler(const Vector3& degrees) {
     return Normalize(qy * qx * qz);
 }
 
-Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 
 Vector3 ToEuler(const Quaternion& rotation) {
     const Quaternion q = Normalize(rotation);
@@ -61,7 +65,8 @@ Vector3 ToEuler(const Quaternion& rotation) {
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
     const Vector3 unit = Normalize(axis);
-    if (unit == kVector3Zero) return kQuaternionIdentity;
+    if (unit == kVector3Zero)
+        return kQuaternionIdentity;
     return glm::angleAxis(degrees * kDeg2Rad, unit);
 }
 
@@ -75,7 +80,8 @@ void ToAngleAxis(const Quaternion& rotation, float& degrees, Vector3& axis) {
 
 Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     const Vector3 f = Normalize(forward);
-    if (f == kVector3Zero) return kQuaternionIdentity;
+    if (f == kVector3Zero)
+        return kQuaternionIdentity;
     const Vector3 rightRaw = glm::cross(up, f);
     const float rightLength = glm::length(rightRaw);
     const float upLength = glm::length(up);
@@ -91,12 +97,15 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
 Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     const Vector3 a = Normalize(from);
     const Vector3 b = Normalize(to);
-    if (a == kVector3Zero || b == kVector3Zero) return kQuaternionIdentity;
+    if (a == kVector3Zero || b == kVector3Zero)
+        return kQuaternionIdentity;
     const float d = glm::dot(a, b);
-    if (d >= 1.0f - 1e-7f) return kQuaternionIdentity;
+    if (d >= 1.0f - 1e-7f)
+        return kQuaternionIdentity;
     if (d <= -1.0f + 1e-6f) {
         Vector3 axis = glm::cross(kVector3Right, a);
-        if (glm::dot(axis, axis) < 1e-6f) axis = glm::cross(kVector3Up, a);
+        if (glm::dot(axis, axis) < 1e-6f)
+            axis = glm::cross(kVector3Up, a);
         return AngleAxis(180.0f, axis);
     }
     const Vector3 c = glm::cross(a, b);
@@ -108,8 +117,10 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
 }
 
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    if (t == 0.0f) return a;
-    if (t == 1.0f) return b;
+    if (t == 0.0f)
+        return a;
+    if (t == 1.0f)
+        return b;
     Quaternion target = b;
     float cosTheta = Dot(a, b);
     if (cosTheta < 0.0f) {
@@ -132,8 +143,10 @@ Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
 }
 
 Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    if (t == 0.0f) return a;
-    if (t == 1.0f) return b;
+    if (t == 0.0f)
+        return a;
+    if (t == 1.0f)
+        return b;
     const Quaternion target = Dot(a, b) < 0.0f ? -b : b;
     return Normalize(a * (1.0f - t) + target * t);
 }
@@ -147,20 +160,28 @@ float Angle(const Quaternion& a, const Quaternion& b) {
 
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
-    if (angle == 0.0f) return to;
+    if (angle == 0.0f)
+        return to;
     return SlerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Inverse(const Quaternion& q) { return glm::inverse(q); }
+Quaternion Inverse(const Quaternion& q) {
+    return glm::inverse(q);
+}
 
 Quaternion Normalize(const Quaternion& q) {
     const float length = std::sqrt(glm::dot(q, q));
-    if (!(length > 1e-12f)) return kQuaternionIdentity;
+    if (!(length > 1e-12f))
+        return kQuaternionIdentity;
     return q / length;
 }
 
-float Dot(const Quaternion& a, const Quaternion& b) { return glm::dot(a, b); }
+float Dot(const Quaternion& a, const Quaternion& b) {
+    return glm::dot(a, b);
+}
 
-Vector3 Rotate(const Quaternion& q, const Vector3& v) { return q * v; }
+Vector3 Rotate(const Quaternion& q, const Vector3& v) {
+    return q * v;
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Ray {
-public:
+  public:
     // From the world origin along +Z.
     Ray() = default;
     // `direction` is normalised here; a zero direction stays zero.
@@ -26,7 +26,7 @@ public:
 
     friend bool operator==(const Ray&, const Ray&) = default;
 
-private:
+  private:
     Vector3 origin_{0.0f, 0.0f, 0.0f};
     Vector3 direction_{0.0f, 0.0f, 1.0f};
 };

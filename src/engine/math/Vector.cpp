@@ -23,7 +23,8 @@ float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis) {
 
 Vector3 Project(const Vector3& v, const Vector3& onNormal) {
     const float sqr = glm::dot(onNormal, onNormal);
-    if (sqr < 1e-12f) return kVector3Zero;
+    if (sqr < 1e-12f)
+        return kVector3Zero;
     return onNormal * (glm::dot(v, onNormal) / sqr);
 }
 

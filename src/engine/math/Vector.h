@@ -18,7 +18,9 @@ template <glm::length_t L>
 float Dot(const VectorN<L>& a, const VectorN<L>& b) {
     return glm::dot(a, b);
 }
-inline Vector3 Cross(const Vector3& a, const Vector3& b) { return glm::cross(a, b); }
+inline Vector3 Cross(const Vector3& a, const Vector3& b) {
+    return glm::cross(a, b);
+}
 
 template <glm::length_t L>
 float SqrMagnitude(const VectorN<L>& v) {
@@ -37,7 +39,8 @@ float Distance(const VectorN<L>& a, const VectorN<L>& b) {
 template <glm::length_t L>
 VectorN<L> Normalize(const VectorN<L>& v) {
     const float length = Magnitude(v);
-    if (length < 1e-5f) return VectorN<L>(0.0f);
+    if (length < 1e-5f)
+        return VectorN<L>(0.0f);
     return v / length;
 }
 
@@ -45,7 +48,8 @@ VectorN<L> Normalize(const VectorN<L>& v) {
 template <glm::length_t L>
 VectorN<L> ClampMagnitude(const VectorN<L>& v, float maxLength) {
     const float sqr = SqrMagnitude(v);
-    if (sqr <= maxLength * maxLength) return v;
+    if (sqr <= maxLength * maxLength)
+        return v;
     return v * (maxLength / std::sqrt(sqr));
 }
 
@@ -67,7 +71,8 @@ VectorN<L> Max(const VectorN<L>& a, const VectorN<L>& b) {
 template <glm::length_t L>
 VectorN<L> LerpUnclamped(const VectorN<L>& a, const VectorN<L>& b, float t) {
     VectorN<L> result(0.0f);
-    for (glm::length_t i = 0; i < L; ++i) result[i] = LerpUnclamped(a[i], b[i], t);
+    for (glm::length_t i = 0; i < L; ++i)
+        result[i] = LerpUnclamped(a[i], b[i], t);
     return result;
 }
 // t clamped to [0, 1].
@@ -81,7 +86,8 @@ template <glm::length_t L>
 VectorN<L> MoveTowards(const VectorN<L>& current, const VectorN<L>& target, float maxDelta) {
     const VectorN<L> toTarget = target - current;
     const float distance = Magnitude(toTarget);
-    if (distance <= maxDelta || distance == 0.0f) return target;
+    if (distance <= maxDelta || distance == 0.0f)
+        return target;
     return current + toTarget * (maxDelta / distance);
 }
 
@@ -90,7 +96,8 @@ VectorN<L> MoveTowards(const VectorN<L>& current, const VectorN<L>& target, floa
 template <glm::length_t L>
 VectorN<L> SmoothDamp(const VectorN<L>& current, const VectorN<L>& target, VectorN<L>& velocity,
                       float smoothTime, float deltaTime, float maxSpeed = kInfinity) {
-    if (!(deltaTime > 0.0f)) return current;
+    if (!(deltaTime > 0.0f))
+        return current;
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

@@ -16,18 +16,25 @@ namespace {
 // Constant-initialised, so draws made during static start-up already see it.
 constinit detail::Xoshiro256 g_generator = detail::Xoshiro256::FromSeed(detail::SeedBits(0));
 
-float AngleRadians(float unit) { return unit * 2.0f * kPi; }
+float AngleRadians(float unit) {
+    return unit * 2.0f * kPi;
+}
 
 }  // namespace
 
-void Random::InitState(int seed) { g_generator = detail::Xoshiro256::FromSeed(detail::SeedBits(seed)); }
+void Random::InitState(int seed) {
+    g_generator = detail::Xoshiro256::FromSeed(detail::SeedBits(seed));
+}
 
-RandomState Random::GetState() { return RandomState{g_generator.state}; }
+RandomState Random::GetState() {
+    return RandomState{g_generator.state};
+}
 
 void Random::SetState(const RandomState& state) {
     if (state == RandomState{}) {
-        Log::Error("Random.SetState: the all-zero state is invalid; restarting from seed 0. "
-                   "Pass a state saved with Random.GetState.");
+        Log::Error(
+            "Random.SetState: the all-zero state is invalid; restarting from seed 0. "
+            "Pass a state saved with Random.GetState.");
         InitState(0);
         return;
     }
@@ -39,7 +46,9 @@ float Random::ValueFromBits(std::uint64_t bits) {
     return static_cast<float>(bits >> 40) / kTop;
 }
 
-float Random::Value() { return ValueFromBits(g_generator.Next()); }
+float Random::Value() {
+    return ValueFromBits(g_generator.Next());
+}
 
 float Random::Range(float min, float max) {
     const float t = Value();
@@ -48,7 +57,9 @@ float Random::Range(float min, float max) {
     return Clamp(LerpUnclamped(min, max, t), std::min(min, max), std::max(min, max));
 }
 
-int Random::Range(int min, int max) { return detail::IntInRange(g_generator.Next(), min, max); }
+int Random::Range(int min, int max) {
+    return detail::IntInRange(g_generator.Next(), min, max);
+}
 
 Vector2 Random::InsideUnitCircle() {
     const float angle = AngleRadians(Value());

@@ -23,7 +23,7 @@ struct RandomState {
 };
 
 class Random {
-public:
+  public:
     Random() = delete;
 
     // Restarts the sequence; the same seed gives the same sequence.

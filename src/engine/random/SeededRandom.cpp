@@ -7,9 +7,13 @@ namespace engine {
 SeededRandom::SeededRandom(int seed)
     : generator_(detail::Xoshiro256::FromSeed(detail::SeedBits(seed))) {}
 
-int SeededRandom::Next() { return Next(0, INT_MAX); }
+int SeededRandom::Next() {
+    return Next(0, INT_MAX);
+}
 
-int SeededRandom::Next(int maxExclusive) { return Next(0, maxExclusive); }
+int SeededRandom::Next(int maxExclusive) {
+    return Next(0, maxExclusive);
+}
 
 int SeededRandom::Next(int minInclusive, int maxExclusive) {
     return detail::IntInRange(generator_.Next(), minInclusive, maxExclusive);

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SeededRandom {
-public:
+  public:
     explicit SeededRandom(int seed);
 
     // An int in [0, INT_MAX).
@@ -23,7 +23,7 @@ public:
     // the values nearest 1 up to 1.0f.
     double NextDouble();
 
-private:
+  private:
     detail::Xoshiro256 generator_;
 };
 

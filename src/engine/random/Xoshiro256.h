@@ -16,7 +16,9 @@ constexpr std::uint64_t SplitMix64(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
-constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+constexpr std::uint64_t RotateLeft(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 // High 64 bits of the 128-bit product, written out so that it needs no
 // compiler extension.
@@ -37,7 +39,8 @@ constexpr std::uint64_t MultiplyHigh(std::uint64_t a, std::uint64_t b) {
 // It scales rather than rejects, so every call takes exactly one draw; the
 // bias is below (max - min) / 2^64, far under anything a game can observe.
 constexpr int IntInRange(std::uint64_t bits, int min, int max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     const auto count = static_cast<std::uint64_t>(std::int64_t{max} - std::int64_t{min});
     return static_cast<int>(std::int64_t{min} +
                             static_cast<std::int64_t>(MultiplyHigh(bits, count)));
@@ -47,7 +50,8 @@ struct Xoshiro256 {
     // Any seed is fine: splitmix64 never yields the all-zero state from one.
     static constexpr Xoshiro256 FromSeed(std::uint64_t seed) {
         Xoshiro256 generator;
-        for (std::uint64_t& word : generator.state) word = SplitMix64(seed);
+        for (std::uint64_t& word : generator.state)
+            word = SplitMix64(seed);
         return generator;
     }
 

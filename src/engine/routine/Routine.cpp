@@ -10,14 +10,16 @@ namespace engine {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -28,26 +30,30 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("Routine failed with an unknown exception");
     }
-    if (state != nullptr) state->failed = true;
+    if (state != nullptr)
+        state->failed = true;
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     RoutineState* state = p.state;
-    if (p.parent && state != nullptr && !state->failed) {
+    // A stopped routine goes no further, even when only its child got the stop.
+    if (p.parent && state != nullptr && !state->failed && !state->stopRequested) {
         const Handle parent = p.parent;
         state->leaf = parent;
         h.destroy();
         return parent;
     }
-    if (state != nullptr) state->done = true;
+    if (state != nullptr)
+        state->done = true;
     return std::noop_coroutine();
 }
 
 std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     child.promise().parent = parent;
     child.promise().state = parent.promise().state;
-    if (parent.promise().state != nullptr) parent.promise().state->leaf = child;
+    if (parent.promise().state != nullptr)
+        parent.promise().state->leaf = child;
     return child;
 }
 
@@ -63,7 +69,8 @@ RoutineEnd RoutineHandle::End() const {
 
 namespace {
 void Wait(Routine::Handle h, WaitKind kind, double resumeAt) {
-    if (RoutineScheduler* s = detail::CurrentScheduler()) s->SetWait(h.promise().state, kind, resumeAt);
+    if (RoutineScheduler* s = detail::CurrentScheduler())
+        s->SetWait(h.promise().state, kind, resumeAt);
 }
 }  // namespace
 
@@ -81,9 +88,13 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) noexcept {
     }
 }
 
-void NextFrame::await_suspend(Routine::Handle h) noexcept { Wait(h, WaitKind::NextFrame, 0.0); }
+void NextFrame::await_suspend(Routine::Handle h) noexcept {
+    Wait(h, WaitKind::NextFrame, 0.0);
+}
 
-void EndOfFrame::await_suspend(Routine::Handle h) noexcept { Wait(h, WaitKind::EndOfFrame, 0.0); }
+void EndOfFrame::await_suspend(Routine::Handle h) noexcept {
+    Wait(h, WaitKind::EndOfFrame, 0.0);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) noexcept {
     Wait(h, WaitKind::Seconds, detail::CurrentTime() + static_cast<double>(seconds));

@@ -28,7 +28,7 @@ struct RoutineState;
 enum class RoutineEnd { Running, Finished, Stopped, Failed };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -68,13 +68,13 @@ public:
     };
     ChildAwaiter operator co_await() && { return ChildAwaiter{Release()}; }
 
-private:
+  private:
     Handle handle_;
 };
 
 // Identifies a started routine; reads as not running once it ended or stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::uint64_t id) : id_(id) {}
     bool IsRunning() const;
@@ -90,7 +90,7 @@ public:
     };
     Awaiter operator co_await() const { return Awaiter{id_}; }
 
-private:
+  private:
     std::uint64_t id_ = 0;
 };
 

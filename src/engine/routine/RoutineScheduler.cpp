@@ -6,11 +6,14 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 std::uint64_t RoutineScheduler::Start(EntityKey owner, Routine routine) {
     Routine::Handle handle = routine.Release();
-    if (!handle) return 0;
+    if (!handle)
+        return 0;
     auto state = std::make_unique<RoutineState>();
     state->id = nextId_++;
     state->owner = owner;
@@ -33,12 +36,14 @@ void RoutineScheduler::DestroyChain(Routine::Handle leaf) {
 }
 
 void RoutineScheduler::Finish(RoutineState& state, RoutineEnd end) {
-    if (state.dead) return;
+    if (state.dead)
+        return;
     state.dead = true;
     const Routine::Handle leaf = std::exchange(state.leaf, {});
     state.condition = nullptr;
     byId_.erase(state.id);
     ended_[state.id] = end;
+    ++endings_;
     DestroyChain(leaf);
 }
 
@@ -50,9 +55,9 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.leaf.resume();
     state.resuming = false;
     if (state.done) {
-        Finish(state, state.failed ? RoutineEnd::Failed
-                                   : (state.stopRequested ? RoutineEnd::Stopped
-                                                          : RoutineEnd::Finished));
+        Finish(state, state.failed
+                          ? RoutineEnd::Failed
+                          : (state.stopRequested ? RoutineEnd::Stopped : RoutineEnd::Finished));
     } else if (state.stopRequested) {
         Finish(state, RoutineEnd::Stopped);
     }
@@ -60,7 +65,8 @@ void RoutineScheduler::Resume(RoutineState& state) {
 
 void RoutineScheduler::Stop(std::uint64_t id) {
     auto it = byId_.find(id);
-    if (it == byId_.end()) return;
+    if (it == byId_.end())
+        return;
     RoutineState& state = *it->second;
     if (state.resuming) {
         state.stopRequested = true;  // it stops at its next suspension
@@ -72,7 +78,8 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 void RoutineScheduler::StopAllOf(EntityKey owner) {
     for (std::size_t i = 0; i < states_.size(); ++i) {
         RoutineState& state = *states_[i];
-        if (!state.dead && state.owner == owner) Stop(state.id);
+        if (!state.dead && state.owner == owner)
+            Stop(state.id);
     }
 }
 
@@ -89,25 +96,32 @@ void RoutineScheduler::StopAll() {
     }
 }
 
-bool RoutineScheduler::IsRunning(std::uint64_t id) const { return byId_.contains(id); }
+bool RoutineScheduler::IsRunning(std::uint64_t id) const {
+    return byId_.contains(id);
+}
 
 RoutineEnd RoutineScheduler::End(std::uint64_t id) const {
-    if (byId_.contains(id)) return RoutineEnd::Running;
+    if (byId_.contains(id))
+        return RoutineEnd::Running;
     auto it = ended_.find(id);
     return it == ended_.end() ? RoutineEnd::Stopped : it->second;
 }
 
-std::size_t RoutineScheduler::RunningCount() const { return byId_.size(); }
+std::size_t RoutineScheduler::RunningCount() const {
+    return byId_.size();
+}
 
 void RoutineScheduler::SetWait(RoutineState* state, WaitKind kind, double resumeAt) {
-    if (state == nullptr) return;
+    if (state == nullptr)
+        return;
     state->wait = kind;
     state->resumeAt = resumeAt;
     state->waitFrame = detail::CurrentFrame();
 }
 
 bool RoutineScheduler::Ready(const RoutineState& state) const {
-    if (state.dead || state.resuming) return false;
+    if (state.dead || state.resuming)
+        return false;
     const bool laterFrame = detail::CurrentFrame() > state.waitFrame;
     switch (state.wait) {
         case WaitKind::NextFrame:
@@ -117,8 +131,10 @@ bool RoutineScheduler::Ready(const RoutineState& state) const {
         case WaitKind::Realtime:
             return laterFrame && detail::CurrentRealtime() + 1e-9 >= state.resumeAt;
         case WaitKind::Condition:
-            if (!laterFrame) return false;
-            if (state.waitRoutine != 0) return !IsRunning(state.waitRoutine);
+            if (!laterFrame)
+                return false;
+            if (state.waitRoutine != 0)
+                return !IsRunning(state.waitRoutine);
             return state.condition && state.condition() != state.conditionWhile;
         case WaitKind::EndOfFrame:
         case WaitKind::None:
@@ -129,9 +145,21 @@ bool RoutineScheduler::Ready(const RoutineState& state) const {
 
 void RoutineScheduler::RunAfterUpdate() {
     const std::size_t count = states_.size();
+    std::uint64_t endings = endings_;
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *states_[i];
-        if (state.wait != WaitKind::EndOfFrame && Ready(state)) Resume(state);
+        if (state.wait != WaitKind::EndOfFrame && Ready(state))
+            Resume(state);
+    }
+    // A routine waiting for a younger one that ended in this pass goes on in this pass too,
+    // as it would had it been the younger.
+    while (endings != endings_) {
+        endings = endings_;
+        for (std::size_t i = 0; i < count; ++i) {
+            RoutineState& state = *states_[i];
+            if (state.waitRoutine != 0 && Ready(state))
+                Resume(state);
+        }
     }
 }
 
@@ -139,7 +167,8 @@ void RoutineScheduler::RunEndOfFrame() {
     const std::size_t count = states_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *states_[i];
-        if (!state.dead && !state.resuming && state.wait == WaitKind::EndOfFrame) Resume(state);
+        if (!state.dead && !state.resuming && state.wait == WaitKind::EndOfFrame)
+            Resume(state);
     }
 }
 

@@ -31,7 +31,7 @@ struct RoutineState {
 };
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -56,7 +56,7 @@ public:
     // Used by the awaitables.
     void SetWait(RoutineState* state, WaitKind kind, double resumeAt);
 
-private:
+  private:
     void Resume(RoutineState& state);
     void Finish(RoutineState& state, RoutineEnd end);
     static void DestroyChain(Routine::Handle leaf);
@@ -66,6 +66,7 @@ private:
     std::unordered_map<std::uint64_t, RoutineState*> byId_;
     std::unordered_map<std::uint64_t, RoutineEnd> ended_;
     std::uint64_t nextId_ = 1;
+    std::uint64_t endings_ = 0;  // routines ended so far
 };
 
 namespace detail {

@@ -131,39 +131,45 @@ bool ReadJson(const nlohmann::json& in, std::set<T>& out) {
     return true;
 }
 
-template <typename T>
-bool ReadJson(const nlohmann::json& in, std::map<std::string, T>& out) {
+namespace detail {
+
+// `keyOf(name, key)` turns a member name into a key; false skips the member.
+template <typename Key, typename T, typename KeyOf>
+bool ReadObjectAsMap(const nlohmann::json& in, std::map<Key, T>& out, KeyOf keyOf) {
     if (!ExpectObject(in))
         return false;
-    std::map<std::string, T> read;
-    for (const auto& [key, value] : in.items()) {
-        const JsonPlace place = JsonPlace::Member(key);
+    std::map<Key, T> read;
+    for (const auto& [name, value] : in.items()) {
+        const JsonPlace place = JsonPlace::Member(name);
+        Key key{};
+        if (!keyOf(name, key))
+            continue;
         T element{};
         if (ReadJson(value, element))
-            read.emplace(key, std::move(element));
+            read.emplace(std::move(key), std::move(element));
     }
     out = std::move(read);
     return true;
 }
 
+}  // namespace detail
+
+template <typename T>
+bool ReadJson(const nlohmann::json& in, std::map<std::string, T>& out) {
+    return detail::ReadObjectAsMap(in, out, [](const std::string& name, std::string& key) {
+        key = name;
+        return true;
+    });
+}
+
 template <typename T>
 bool ReadJson(const nlohmann::json& in, std::map<int, T>& out) {
-    if (!ExpectObject(in))
+    return detail::ReadObjectAsMap(in, out, [](const std::string& name, int& key) {
+        if (ParseIntKey(name, key))
+            return true;
+        ReportJsonProblem("the key is not a whole number");
         return false;
-    std::map<int, T> read;
-    for (const auto& [key, value] : in.items()) {
-        const JsonPlace place = JsonPlace::Member(key);
-        int number = 0;
-        if (!ParseIntKey(key, number)) {
-            ReportJsonProblem("the key is not a whole number");
-            continue;
-        }
-        T element{};
-        if (ReadJson(value, element))
-            read.emplace(number, std::move(element));
-    }
-    out = std::move(read);
-    return true;
+    });
 }
 
 template <typename T>

@@ -51,7 +51,8 @@ class KeyValueFile {
     enum class OpenState {
         NoFile,   // nothing there yet: the copy starts empty
         Read,     // the file was read
-        SetAside  // the file was unreadable and has been moved aside (or left, see SetAsidePath)
+        SetAside  // unreadable: moved to SetAsidePath(), or, when even that failed, left
+                  // where it is and never flushed over; the copy starts empty
     };
 
     // Reads the whole file at `path`; never throws and never fails: what cannot be

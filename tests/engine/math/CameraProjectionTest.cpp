@@ -17,7 +17,7 @@ using test::Near;
 
 // A portrait phone camera, tilted and turned so that no axis lines up by luck.
 class CameraProjectionTest : public ::testing::Test {
-protected:
+  protected:
     CameraProjectionTest() {
         camera.position = Vector3(1, 2, -10);
         camera.rotation = Euler(10, 20, 0);
@@ -57,8 +57,8 @@ TEST_F(CameraProjectionTest, FrustumEdgesLandOnTheScreenEdges) {
 }
 
 TEST_F(CameraProjectionTest, ScreenToWorldAndBackIsTheSamePixel) {
-    const Vector3 screens[] = {{0, 0, 0.3f},     {1080, 1920, 5},  {540, 960, 50},
-                               {100, 1800, 2.5f}, {1079, 3, 99}, {-200, 2500, 10}};
+    const Vector3 screens[] = {{0, 0, 0.3f},      {1080, 1920, 5}, {540, 960, 50},
+                               {100, 1800, 2.5f}, {1079, 3, 99},   {-200, 2500, 10}};
     for (const Vector3& screen : screens) {
         const Vector3 world = camera.ScreenToWorldPoint(screen);
         const float tolerance = 1e-3f * std::max(1.0f, screen.z);

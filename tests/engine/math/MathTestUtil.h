@@ -30,25 +30,17 @@ inline std::string Describe(const Quaternion& q) {
     return out.str();
 }
 
-inline ::testing::AssertionResult Near(const Vector2& actual, const Vector2& expected,
-                                       float tolerance = 1e-5f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance &&
-        std::fabs(actual.y - expected.y) <= tolerance) {
-        return ::testing::AssertionSuccess();
+template <glm::length_t L>
+::testing::AssertionResult Near(const glm::vec<L, float, glm::defaultp>& actual,
+                                const glm::vec<L, float, glm::defaultp>& expected,
+                                float tolerance = 1e-5f) {
+    for (glm::length_t i = 0; i < L; ++i) {
+        if (!(std::fabs(actual[i] - expected[i]) <= tolerance)) {
+            return ::testing::AssertionFailure() << Describe(actual) << " is not within "
+                                                 << tolerance << " of " << Describe(expected);
+        }
     }
-    return ::testing::AssertionFailure()
-           << Describe(actual) << " is not within " << tolerance << " of " << Describe(expected);
-}
-
-inline ::testing::AssertionResult Near(const Vector3& actual, const Vector3& expected,
-                                       float tolerance = 1e-5f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance &&
-        std::fabs(actual.y - expected.y) <= tolerance &&
-        std::fabs(actual.z - expected.z) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << Describe(actual) << " is not within " << tolerance << " of " << Describe(expected);
+    return ::testing::AssertionSuccess();
 }
 
 // Same rotation (q and -q are the same turn): compares what they do to the axes.

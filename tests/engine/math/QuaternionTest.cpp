@@ -42,11 +42,11 @@ TEST(Quaternion, EulerTurnsTheAxesTheEngineWay) {
         Vector3 forward;
     };
     const Case cases[] = {
-        {{0, 90, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},   // yaw: forward turns right
-        {{90, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // pitch: forward dips down
-        {{0, 0, 90}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},   // roll: right turns up
+        {{0, 90, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},    // yaw: forward turns right
+        {{90, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},    // pitch: forward dips down
+        {{0, 0, 90}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}},    // roll: right turns up
         {{90, 90, 0}, {0, 0, -1}, {1, 0, 0}, {0, -1, 0}},  // x before y
-        {{0, 90, 90}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},   // z before y
+        {{0, 90, 90}, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},    // z before y
         {{90, 0, 90}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},  // z before x
     };
     for (const Case& c : cases) {
@@ -73,9 +73,12 @@ TEST(Quaternion, ToEulerGivesBackTheAnglesInZeroTo360) {
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},          {{10, 20, 30}, {10, 20, 30}},
-        {{-10, -20, -30}, {350, 340, 330}}, {{45, 370, 0}, {45, 10, 0}},
-        {{0, 180, 0}, {0, 180, 0}},      {{80, 0, 170}, {80, 0, 170}},
+        {{0, 0, 0}, {0, 0, 0}},
+        {{10, 20, 30}, {10, 20, 30}},
+        {{-10, -20, -30}, {350, 340, 330}},
+        {{45, 370, 0}, {45, 10, 0}},
+        {{0, 180, 0}, {0, 180, 0}},
+        {{80, 0, 170}, {80, 0, 170}},
         {{-80, 250, 95}, {280, 250, 95}},
     };
     for (const Case& c : cases) {
@@ -86,7 +89,7 @@ TEST(Quaternion, ToEulerGivesBackTheAnglesInZeroTo360) {
 
 TEST(Quaternion, ToEulerOfAnyRotationRebuildsIt) {
     // x beyond +-90, gimbal lock and angles just below zero included.
-    const Vector3 cases[] = {{120, 30, 40}, {90, 30, 0},   {90, 30, 20}, {-90, 15, -40},
+    const Vector3 cases[] = {{120, 30, 40}, {90, 30, 0},    {90, 30, 20},   {-90, 15, -40},
                              {179, 1, 2},   {-1e-5f, 0, 0}, {0, -1e-6f, 0}, {270, 90, 180}};
     for (const Vector3& input : cases) {
         const Quaternion q = Euler(input);
@@ -122,8 +125,8 @@ TEST(Quaternion, LookRotationPointsPlusZAlongForwardWithUpAsNearAsItCan) {
         Vector3 up;
     };
     const Case cases[] = {
-        {{0, 0, 1}, {0, 1, 0}},   {{1, 0, 0}, {0, 1, 0}},  {{0, 0, -3}, {0, 1, 0}},
-        {{1, -1, 2}, {0, 1, 0}},  {{0, 0, 1}, {1, 0, 0}},  {{2, 5, 1}, {0, 0, 1}},
+        {{0, 0, 1}, {0, 1, 0}},     {{1, 0, 0}, {0, 1, 0}}, {{0, 0, -3}, {0, 1, 0}},
+        {{1, -1, 2}, {0, 1, 0}},    {{0, 0, 1}, {1, 0, 0}}, {{2, 5, 1}, {0, 0, 1}},
         {{1e-4f, 1, 0}, {0, 1, 0}},  // nearly straight up is still well defined
     };
     for (const Case& c : cases) {

@@ -12,8 +12,8 @@ TEST(Rect, ContainsTakesMinEdgesInAndMaxEdgesOut) {
         bool inside;
     };
     const Case cases[] = {
-        {{60, 45}, true},     {{10, 20}, true},      {{10, 69.99f}, true},
-        {{109.99f, 20}, true}, {{110, 45}, false},   {{60, 70}, false},
+        {{60, 45}, true},      {{10, 20}, true},      {{10, 69.99f}, true},
+        {{109.99f, 20}, true}, {{110, 45}, false},    {{60, 70}, false},
         {{9.99f, 45}, false},  {{60, 19.99f}, false}, {{110, 70}, false},
     };
     for (const Case& c : cases) {

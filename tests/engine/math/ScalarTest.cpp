@@ -22,7 +22,7 @@ TEST(Scalar, HelpersGiveTheirDocumentedValues) {
         {"Clamp01 inside", Clamp01(0.25f), 0.25f},
         {"Lerp clamps t above", Lerp(2.0f, 4.0f, 3.0f), 4.0f},
         {"Lerp clamps t below", Lerp(2.0f, 4.0f, -1.0f), 2.0f},
-        {"Lerp lands exactly on b", Lerp(0.1f, 0.7f, 1.0f), 0.7f},
+        {"Lerp lands exactly on b", Lerp(-5.0f, 0.7f, 1.0f), 0.7f},
         {"LerpUnclamped extrapolates", LerpUnclamped(2.0f, 4.0f, 2.0f), 6.0f},
         {"InverseLerp midway", InverseLerp(10.0f, 20.0f, 15.0f), 0.5f},
         {"InverseLerp of a reversed range", InverseLerp(20.0f, 10.0f, 12.0f), 0.8f},
@@ -59,6 +59,12 @@ TEST(Scalar, HelpersGiveTheirDocumentedValues) {
     }
 }
 
+TEST(Scalar, LerpEndsAreExact) {
+    // In float, -5 + (0.7 - -5) falls short of 0.7; a tween must still land on its target.
+    EXPECT_EQ(Lerp(-5.0f, 0.7f, 1.0f), 0.7f);
+    EXPECT_EQ(LerpUnclamped(-5.0f, 0.7f, 0.0f), -5.0f);
+}
+
 TEST(Scalar, IntRoundingHalvesToEvenAndSaturates) {
     struct Case {
         float value;
@@ -67,9 +73,16 @@ TEST(Scalar, IntRoundingHalvesToEvenAndSaturates) {
         int ceil;
     };
     const Case cases[] = {
-        {2.5f, 2, 2, 3},       {3.5f, 4, 3, 4},     {-2.5f, -2, -3, -2}, {-3.5f, -4, -4, -3},
-        {2.4f, 2, 2, 3},       {2.6f, 3, 2, 3},     {-0.5f, 0, -1, 0},   {0.0f, 0, 0, 0},
-        {1e20f, INT_MAX, INT_MAX, INT_MAX},         {-1e20f, INT_MIN, INT_MIN, INT_MIN},
+        {2.5f, 2, 2, 3},
+        {3.5f, 4, 3, 4},
+        {-2.5f, -2, -3, -2},
+        {-3.5f, -4, -4, -3},
+        {2.4f, 2, 2, 3},
+        {2.6f, 3, 2, 3},
+        {-0.5f, 0, -1, 0},
+        {0.0f, 0, 0, 0},
+        {1e20f, INT_MAX, INT_MAX, INT_MAX},
+        {-1e20f, INT_MIN, INT_MIN, INT_MIN},
         {std::numeric_limits<float>::quiet_NaN(), 0, 0, 0},
     };
     for (const Case& c : cases) {

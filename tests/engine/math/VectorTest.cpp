@@ -85,7 +85,7 @@ TEST(Vector, ClampMagnitudeKeepsDirection) {
 }
 
 TEST(Vector, InterpolationEndsAreExactAndSteppingNeverOvershoots) {
-    const Vector3 a(0.1f, 0.2f, 0.3f);
+    const Vector3 a(-5.0f, 0.2f, 0.3f);
     const Vector3 b(0.7f, -1.3f, 9.1f);
     EXPECT_EQ(Lerp(a, b, 1.0f), b);
     EXPECT_EQ(Lerp(a, b, 5.0f), b);

@@ -17,11 +17,11 @@ namespace {
 
 // Every test starts from a known seed and leaves the global source as it found it.
 class RandomTest : public ::testing::Test {
-protected:
+  protected:
     RandomTest() : saved_(Random::GetState()) { Random::InitState(20240601); }
     ~RandomTest() override { Random::SetState(saved_); }
 
-private:
+  private:
     RandomState saved_;
 };
 
@@ -59,8 +59,8 @@ TEST_F(RandomTest, FloatRangesStayWithinBothEnds) {
         float min;
         float max;
     };
-    const Case cases[] = {{0.0f, 1.0f}, {0.1f, 0.7f}, {-5.0f, 2.5f}, {12.5f, 30.0f},
-                          {3.0f, 3.0f}, {8.0f, 6.0f}};
+    const Case cases[] = {{0.0f, 1.0f},   {0.1f, 0.7f}, {-5.0f, 2.5f},
+                          {12.5f, 30.0f}, {3.0f, 3.0f}, {8.0f, 6.0f}};
     for (const Case& c : cases) {
         const float low = std::min(c.min, c.max);
         const float high = std::max(c.min, c.max);
@@ -93,7 +93,8 @@ TEST_F(RandomTest, ValueSpansZeroToOneOverManyDraws) {
 // Multiplicative inverse of an odd number modulo 2^64 (Newton's iteration).
 std::uint64_t InverseModulo64(std::uint64_t odd) {
     std::uint64_t x = odd;
-    for (int i = 0; i < 6; ++i) x *= 2 - odd * x;
+    for (int i = 0; i < 6; ++i)
+        x *= 2 - odd * x;
     return x;
 }
 
@@ -123,14 +124,19 @@ TEST_F(RandomTest, BothEndsOfTheUnitIntervalAreReachedExactly) {
         EXPECT_EQ(Random::Range(0.1f, 0.7f), expected == 0.0f ? 0.1f : 0.7f);
         Random::SetState(state);
         EXPECT_EQ(Random::Range(12.5f, 30.0f), expected == 0.0f ? 12.5f : 30.0f);
+        // In float, -5 + (0.7 - -5) falls short of 0.7: the upper end must still come out exact.
+        Random::SetState(state);
+        EXPECT_EQ(Random::Range(-5.0f, 0.7f), expected == 0.0f ? -5.0f : 0.7f);
     }
 }
 
 TEST_F(RandomTest, ASeedGivesTheSameSequence) {
     const auto draw = [] {
         std::vector<float> values;
-        for (int i = 0; i < 50; ++i) values.push_back(Random::Range(-10.0f, 10.0f));
-        for (int i = 0; i < 50; ++i) values.push_back(static_cast<float>(Random::Range(0, 1000)));
+        for (int i = 0; i < 50; ++i)
+            values.push_back(Random::Range(-10.0f, 10.0f));
+        for (int i = 0; i < 50; ++i)
+            values.push_back(static_cast<float>(Random::Range(0, 1000)));
         return values;
     };
     Random::InitState(77);
@@ -145,19 +151,22 @@ TEST_F(RandomTest, TheSequenceForASeedIsPinned) {
     // Saves, replays and tests rely on these exact numbers.
     Random::InitState(12345);
     std::vector<int> ints;
-    for (int i = 0; i < 8; ++i) ints.push_back(Random::Range(0, 1000));
-    EXPECT_EQ(ints, (std::vector<int>{PINNED_INTS}));
-    EXPECT_EQ(Random::Value(), PINNED_VALUE);
+    for (int i = 0; i < 8; ++i)
+        ints.push_back(Random::Range(0, 1000));
+    EXPECT_EQ(ints, (std::vector<int>{743, 130, 963, 48, 555, 10, 159, 295}));
+    EXPECT_EQ(Random::Value(), 0.385965735f);
 }
 
 TEST_F(RandomTest, SavedStateReplaysTheSameDraws) {
     Random::Value();
     const RandomState saved = Random::GetState();
     std::vector<float> first;
-    for (int i = 0; i < 20; ++i) first.push_back(Random::Value());
+    for (int i = 0; i < 20; ++i)
+        first.push_back(Random::Value());
     Random::SetState(saved);
     std::vector<float> again;
-    for (int i = 0; i < 20; ++i) again.push_back(Random::Value());
+    for (int i = 0; i < 20; ++i)
+        again.push_back(Random::Value());
     EXPECT_EQ(again, first);
     EXPECT_EQ(Random::GetState(), Random::GetState());
 }
@@ -185,7 +194,8 @@ TEST_F(RandomTest, EveryCallTakesAFixedNumberOfDrawsWhateverItsArguments) {
         c.call();
         const RandomState after = Random::GetState();
         Random::InitState(5);
-        for (int i = 0; i < c.draws; ++i) Random::Value();
+        for (int i = 0; i < c.draws; ++i)
+            Random::Value();
         EXPECT_EQ(Random::GetState(), after) << c.what;
     }
 }

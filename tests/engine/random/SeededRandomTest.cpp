@@ -14,7 +14,8 @@ namespace {
 std::vector<int> FirstInts(int seed, int count) {
     SeededRandom random(seed);
     std::vector<int> values;
-    for (int i = 0; i < count; ++i) values.push_back(random.Next(0, 1000));
+    for (int i = 0; i < count; ++i)
+        values.push_back(random.Next(0, 1000));
     return values;
 }
 
@@ -27,10 +28,10 @@ TEST(SeededRandom, TheSameSeedGivesTheSameSequence) {
 TEST(SeededRandom, TheSequenceForASeedIsPinned) {
     // Orders of a level are built from these numbers; they must not change
     // between builds or platforms.
-    EXPECT_EQ(FirstInts(10001, 8), (std::vector<int>{PINNED_SEEDED_INTS}));
+    EXPECT_EQ(FirstInts(10001, 8), (std::vector<int>{404, 792, 396, 204, 883, 196, 368, 449}));
     SeededRandom random(10007);
-    EXPECT_EQ(random.NextDouble(), PINNED_DOUBLE);
-    EXPECT_EQ(random.Next(), PINNED_NEXT);
+    EXPECT_EQ(random.NextDouble(), 0.075888142094634237);
+    EXPECT_EQ(random.Next(), 1660732205);
 }
 
 TEST(SeededRandom, DoesNotShareStateWithTheGlobalSource) {

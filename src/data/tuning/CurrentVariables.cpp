@@ -1,0 +1,8 @@
+#include "data/tuning/CurrentVariables.h"
+
+#include "gameplay/startup/Main.h"
+
+Variables* CurrentVariables() {
+    Main* main = Main::Instance();
+    return main != nullptr ? main->GetVariables() : nullptr;
+}

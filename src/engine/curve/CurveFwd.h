@@ -1,0 +1,12 @@
+#pragma once
+// Forward header of engine/curve.
+
+namespace engine {
+
+struct Keyframe;
+class AnimationCurve;
+struct GradientColorKey;
+struct GradientAlphaKey;
+class Gradient;
+
+}  // namespace engine
