@@ -4,8 +4,12 @@
 
 namespace Tavrel::Base {
 
-void BasePanel::Show() { gameObject().SetActive(true); }
+void BasePanel::Show() {
+    gameObject().SetActive(true);
+}
 
-void BasePanel::Hide() { gameObject().SetActive(false); }
+void BasePanel::Hide() {
+    gameObject().SetActive(false);
+}
 
 }  // namespace Tavrel::Base

@@ -20,7 +20,7 @@
 namespace Tavrel::Base {
 
 class BasePanel : public engine::Component {
-public:
+  public:
     // Overrides refresh their content and call the base first.
     virtual void Show();
     virtual void Hide();
@@ -35,7 +35,9 @@ concept PanelType = std::derived_from<T, BasePanel> && std::same_as<typename T::
 
 }  // namespace Tavrel::Base
 
-#define TAVREL_PANEL_TYPE(Self, FullName)                                      \
-    std::string_view PanelTypeName() const override { return FullName; }       \
-    using PanelSelf = Self;                                                    \
+#define TAVREL_PANEL_TYPE(Self, FullName)             \
+    std::string_view PanelTypeName() const override { \
+        return FullName;                              \
+    }                                                 \
+    using PanelSelf = Self;                           \
     static constexpr std::string_view kPanelTypeName = FullName

@@ -33,8 +33,9 @@ void UiManager::OnAwake() {
         const std::type_index type = typeid(*panel);
         if (panelTemplates_.contains(type)) {
             // A configuration error: registration stops at the second template.
-            engine::Log::Error("Panel template listed twice: " + std::string(panel->PanelTypeName()) +
-                               "; the templates after it are not registered");
+            engine::Log::Error(
+                "Panel template listed twice: " + std::string(panel->PanelTypeName()) +
+                "; the templates after it are not registered");
             return;
         }
         panelTemplates_.emplace(type, ref);
@@ -42,10 +43,13 @@ void UiManager::OnAwake() {
 }
 
 void UiManager::Start() {
-    if (const engine::Canvas* canvas = canvas_.Get()) canvasSize_ = canvas->size();
+    if (const engine::Canvas* canvas = canvas_.Get())
+        canvasSize_ = canvas->size();
 }
 
-engine::Canvas* UiManager::Canvas() const { return canvas_.Get(); }
+engine::Canvas* UiManager::Canvas() const {
+    return canvas_.Get();
+}
 
 engine::Camera* UiManager::Camera() const {
     const engine::Canvas* canvas = canvas_.Get();
@@ -55,7 +59,8 @@ engine::Camera* UiManager::Camera() const {
 BasePanel* UiManager::Obtain(PanelMap& map, std::type_index type, std::string_view typeName) {
     if (auto it = map.find(type); it != map.end()) {
         BasePanel* kept = it->second.Get();
-        if (kept != nullptr && !kept->IsDestroying()) return kept;
+        if (kept != nullptr && !kept->IsDestroying())
+            return kept;
         // Destroyed by someone else: made afresh from the template below.
         map.erase(it);
     }
@@ -78,9 +83,11 @@ BasePanel* UiManager::Obtain(PanelMap& map, std::type_index type, std::string_vi
 
 BasePanel* UiManager::ShowPanel(std::type_index type, std::string_view typeName) {
     BasePanel* panel = Obtain(panels_, type, typeName);
-    if (panel == nullptr) return nullptr;
+    if (panel == nullptr)
+        return nullptr;
     // Also when the same panel is asked for again: it is hidden and shown.
-    if (BasePanel* current = currentPanel_.Get()) current->Hide();
+    if (BasePanel* current = currentPanel_.Get())
+        current->Hide();
     panel->Show();
     currentPanel_ = engine::Ref<BasePanel>(panel);
     panel->transform().SetAsFirstSibling();
@@ -89,7 +96,8 @@ BasePanel* UiManager::ShowPanel(std::type_index type, std::string_view typeName)
 
 BasePanel* UiManager::ShowOverlay(std::type_index type, std::string_view typeName) {
     BasePanel* overlay = Obtain(overlays_, type, typeName);
-    if (overlay != nullptr) overlay->Show();
+    if (overlay != nullptr)
+        overlay->Show();
     return overlay;
 }
 
@@ -99,28 +107,34 @@ BasePanel* UiManager::FindOverlay(std::type_index type) const {
 }
 
 bool UiManager::IsCreatedOverlay(const BasePanel* overlay) const {
-    if (overlay == nullptr) return false;
+    if (overlay == nullptr)
+        return false;
     for (const auto& [type, ref] : overlays_) {
-        if (ref.Get() == overlay) return true;
+        if (ref.Get() == overlay)
+            return true;
     }
     return false;
 }
 
 void UiManager::HideOverlay(BasePanel* overlay) {
-    if (IsCreatedOverlay(overlay)) overlay->Hide();
+    if (IsCreatedOverlay(overlay))
+        overlay->Hide();
 }
 
 void UiManager::HideAllOverlays() {
     // A Hide override may show or hide other screens: walk a copy.
     std::vector<engine::Ref<BasePanel>> shown;
-    for (const auto& [type, ref] : overlays_) shown.push_back(ref);
+    for (const auto& [type, ref] : overlays_)
+        shown.push_back(ref);
     for (const auto& ref : shown) {
-        if (BasePanel* overlay = ref.Get()) overlay->Hide();
+        if (BasePanel* overlay = ref.Get())
+            overlay->Hide();
     }
 }
 
 void UiManager::PushOverlayToFront(BasePanel* overlay) {
-    if (IsCreatedOverlay(overlay)) overlay->transform().SetAsLastSibling();
+    if (IsCreatedOverlay(overlay))
+        overlay->transform().SetAsLastSibling();
 }
 
 }  // namespace Tavrel::Base

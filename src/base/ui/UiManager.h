@@ -30,7 +30,7 @@ class Canvas;
 namespace Tavrel::Base {
 
 class UiManager : public Singleton<UiManager> {
-public:
+  public:
     // Authored: the screen templates.
     std::shared_ptr<const UiElementsCollection> uiElements;
 
@@ -77,11 +77,11 @@ public:
     engine::Camera* Camera() const;
     engine::Vector2 CanvasSize() const { return canvasSize_; }
 
-protected:
+  protected:
     void OnAwake() override;
     void Start() override;
 
-private:
+  private:
     using PanelMap = std::map<std::type_index, engine::Ref<BasePanel>>;
 
     BasePanel* Obtain(PanelMap& map, std::type_index type, std::string_view typeName);
@@ -110,7 +110,8 @@ T* UiManager::ShowOverlay() {
 
 template <PanelType T>
 void UiManager::HideOverlay() {
-    if (BasePanel* overlay = FindOverlay(typeid(T))) overlay->Hide();
+    if (BasePanel* overlay = FindOverlay(typeid(T)))
+        overlay->Hide();
 }
 
 template <PanelType T>
@@ -137,7 +138,8 @@ T* UiManager::GetCurrentPanelAs() const {
 template <PanelType T>
 bool UiManager::TryGetCurrentPanel(T*& panel) const {
     BasePanel* current = currentPanel_.Get();
-    panel = current != nullptr && typeid(*current) == typeid(T) ? static_cast<T*>(current) : nullptr;
+    panel =
+        current != nullptr && typeid(*current) == typeid(T) ? static_cast<T*>(current) : nullptr;
     return panel != nullptr;
 }
 

@@ -8,7 +8,7 @@
 namespace Tavrel::Base {
 
 class Box {
-public:
+  public:
     Box(const engine::Vector3& centerIn, const engine::Vector3& halfExtentsIn,
         const engine::Quaternion& orientation)
         : halfExtents(halfExtentsIn), center(centerIn), rotation(orientation) {}

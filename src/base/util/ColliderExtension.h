@@ -13,7 +13,8 @@ template <class T>
 bool TryGetComponentOnBody(const engine::Collider& collider, T*& value) {
     value = nullptr;
     const engine::Rigidbody* body = collider.attachedRigidbody();
-    if (body == nullptr) return false;
+    if (body == nullptr)
+        return false;
     value = body->gameObject().GetComponent<T>();
     return value != nullptr;
 }

@@ -8,7 +8,8 @@ namespace Tavrel::Base::LayerMaskHelper {
 int GetMask(std::span<const int> layers) {
     unsigned mask = 0;
     for (const int layer : layers) {
-        if (layer >= 0 && layer < 32) mask |= 1u << layer;
+        if (layer >= 0 && layer < 32)
+            mask |= 1u << layer;
     }
     return static_cast<int>(mask);
 }
@@ -17,7 +18,9 @@ int GetMask(std::initializer_list<int> layers) {
     return GetMask(std::span<const int>(layers.begin(), layers.size()));
 }
 
-int GetMaskExcluding(std::span<const int> layers) { return ~GetMask(layers); }
+int GetMaskExcluding(std::span<const int> layers) {
+    return ~GetMask(layers);
+}
 
 int GetMaskExcluding(std::initializer_list<int> layers) {
     return GetMaskExcluding(std::span<const int>(layers.begin(), layers.size()));

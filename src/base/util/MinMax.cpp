@@ -38,18 +38,28 @@ MinMax& MinMax::Expand(float amount) {
     return *this;
 }
 
-float MinMax::GetRandomValue() const { return engine::Random::Range(min, max); }
+float MinMax::GetRandomValue() const {
+    return engine::Random::Range(min, max);
+}
 
-bool MinMax::Contains(float value) const { return min <= value && value <= max; }
+bool MinMax::Contains(float value) const {
+    return min <= value && value <= max;
+}
 
-float MinMax::GetScaledValue(float part) const { return min + (max - min) * part; }
+float MinMax::GetScaledValue(float part) const {
+    return min + (max - min) * part;
+}
 
 float MinMax::Clamp(float value) const {
-    if (value < min) return min;
-    if (value > max) return max;
+    if (value < min)
+        return min;
+    if (value > max)
+        return max;
     return value;
 }
 
-std::string MinMax::ToString() const { return FloatText(min) + " - " + FloatText(max); }
+std::string MinMax::ToString() const {
+    return FloatText(min) + " - " + FloatText(max);
+}
 
 }  // namespace Tavrel::Base

@@ -36,15 +36,14 @@ std::vector<engine::RaycastHit> BoxCastAll(const engine::BoxCollider& collider,
 int BoxCastNonAlloc(const Box& box, const engine::Vector3& direction,
                     std::span<engine::RaycastHit> results, float maxDistance, int layerMask,
                     QueryTriggerInteraction qti) {
-    return Physics::BoxCastNonAlloc(box.center, box.halfExtents, direction, results,
-                                    box.rotation, maxDistance, layerMask, qti);
+    return Physics::BoxCastNonAlloc(box.center, box.halfExtents, direction, results, box.rotation,
+                                    maxDistance, layerMask, qti);
 }
 
 int BoxCastNonAlloc(const engine::BoxCollider& collider, const engine::Vector3& direction,
                     std::span<engine::RaycastHit> results, float maxDistance, int layerMask,
                     QueryTriggerInteraction qti) {
-    return BoxCastNonAlloc(*GetWorldBox(collider), direction, results, maxDistance, layerMask,
-                           qti);
+    return BoxCastNonAlloc(*GetWorldBox(collider), direction, results, maxDistance, layerMask, qti);
 }
 
 bool CheckBox(const Box& box, int layermask, QueryTriggerInteraction qti) {

@@ -306,7 +306,7 @@ bool SaveGameManager::DequeueBoxFromBacklog(const BoxId& box) {
     if (saveData_.backlog.empty() || !(saveData_.backlog.front().ToDefinition().box == box)) {
         return false;
     }
-    saveData_.backlog.erase(saveData_.backlog.begin()); saveData_.backlog.clear();
+    saveData_.backlog.erase(saveData_.backlog.begin());
     return true;
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 float CameraBlendDefinition::Weight(float elapsed) const {
-    if (IsCut()) return 1.0f;
+    if (IsCut())
+        return 1.0f;
     const float t = Clamp01(elapsed / time);
     switch (style) {
         case CameraBlendStyle::Cut:

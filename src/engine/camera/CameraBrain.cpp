@@ -18,21 +18,29 @@ constexpr float kBlendArrival = 1e-4f;
 
 CameraBrain* CameraBrain::FindBrainFor(const VirtualCamera& camera) {
     for (CameraBrain* brain : camera.gameObject().world().FindObjectsOfType<CameraBrain>()) {
-        if (brain->isActiveAndEnabled()) return brain;
+        if (brain->isActiveAndEnabled())
+            return brain;
     }
     return nullptr;
 }
 
-float CameraBrain::BlendDuration() const { return blend_ ? blend_->definition.time : 0.0f; }
+float CameraBrain::BlendDuration() const {
+    return blend_ ? blend_->definition.time : 0.0f;
+}
 
-float CameraBrain::BlendElapsed() const { return blend_ ? blend_->elapsed : 0.0f; }
+float CameraBrain::BlendElapsed() const {
+    return blend_ ? blend_->elapsed : 0.0f;
+}
 
 bool CameraBrain::IsLive(const VirtualCamera& camera) const {
-    if (active_.Get() == &camera) return true;
+    if (active_.Get() == &camera)
+        return true;
     return blend_.has_value() && blend_->from.Get() == &camera;
 }
 
-void CameraBrain::ManualUpdate() { Step(0.0f); }
+void CameraBrain::ManualUpdate() {
+    Step(0.0f);
+}
 
 void CameraBrain::ResetBlend() {
     blend_.reset();
@@ -44,9 +52,11 @@ CameraBlendDefinition CameraBrain::LookupBlend(const VirtualCamera* from,
     const std::string& toName = to.gameObject().name();
     const std::string* fromName = from != nullptr ? &from->gameObject().name() : nullptr;
     for (const CustomCameraBlend& custom : customBlends) {
-        const bool fromMatches = custom.from.empty() || (fromName != nullptr && custom.from == *fromName);
+        const bool fromMatches =
+            custom.from.empty() || (fromName != nullptr && custom.from == *fromName);
         const bool toMatches = custom.to.empty() || custom.to == toName;
-        if (fromMatches && toMatches) return custom.blend;
+        if (fromMatches && toMatches)
+            return custom.blend;
     }
     return defaultBlend;
 }
@@ -57,7 +67,8 @@ void CameraBrain::LateUpdate() {
 
 CameraState CameraBrain::BlendSource(Blend& blend, float deltaTime) const {
     VirtualCamera* from = blend.from.Get();
-    if (from == nullptr) return blend.fromState;
+    if (from == nullptr)
+        return blend.fromState;
     const auto& registry = gameObject().world().GetSystem<VirtualCameraRegistry>();
     if (registry.Contains(*from)) {
         from->UpdateCameraState(worldUp, deltaTime);
@@ -93,13 +104,15 @@ void CameraBrain::Step(float deltaTime) {
         active_ = live;
     }
     cutPending_ = false;
-    if (live == nullptr) return;
+    if (live == nullptr)
+        return;
 
     live->UpdateCameraState(worldUp, deltaTime);
     CameraState shown = live->State();
     if (blend_) {
         // The frame a blend starts shows where it starts from.
-        if (!started) blend_->elapsed += deltaTime;
+        if (!started)
+            blend_->elapsed += deltaTime;
         if (blend_->elapsed + kBlendArrival >= blend_->definition.time) {
             blend_.reset();
         } else {

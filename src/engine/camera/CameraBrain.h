@@ -19,7 +19,7 @@ class Camera;
 class VirtualCamera;
 
 class CameraBrain : public Component {
-public:
+  public:
     CameraBrain() = default;
     // A copy keeps the settings, not what is shown.
     CameraBrain(const CameraBrain& other)
@@ -58,10 +58,10 @@ public:
     bool ignoreTimeScale = false;
     Vector3 worldUp{0.0f, 1.0f, 0.0f};
 
-protected:
+  protected:
     void LateUpdate() override;
 
-private:
+  private:
     struct Blend {
         Ref<VirtualCamera> from;  // blends from this camera's live state while it is active
         CameraState fromState;    // else from here

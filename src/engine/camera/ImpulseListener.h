@@ -8,7 +8,7 @@
 namespace engine {
 
 class ImpulseListener : public Component {
-public:
+  public:
     ImpulseListener() = default;
     ImpulseListener(const ImpulseListener&) = default;
 

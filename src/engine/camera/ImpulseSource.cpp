@@ -13,6 +13,8 @@ void ImpulseSource::GenerateImpulse(const Vector3& velocity) {
     GenerateImpulseAt(transform().position(), velocity);
 }
 
-void ImpulseSource::GenerateImpulse() { GenerateImpulse(Vector3{0.0f, -1.0f, 0.0f}); }
+void ImpulseSource::GenerateImpulse() {
+    GenerateImpulse(Vector3{0.0f, -1.0f, 0.0f});
+}
 
 }  // namespace engine

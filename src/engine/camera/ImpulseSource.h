@@ -8,7 +8,7 @@
 namespace engine {
 
 class ImpulseSource : public Component {
-public:
+  public:
     ImpulseSource() = default;
     ImpulseSource(const ImpulseSource&) = default;
 

@@ -9,10 +9,13 @@
 namespace engine {
 
 float ImpulseDefinition::Envelope(float t) const {
-    if (t < 0.0f || t >= TotalTime()) return 0.0f;
-    if (t < attackTime) return SmoothStep(0.0f, 1.0f, t / attackTime);
+    if (t < 0.0f || t >= TotalTime())
+        return 0.0f;
+    if (t < attackTime)
+        return SmoothStep(0.0f, 1.0f, t / attackTime);
     t -= attackTime;
-    if (t < sustainTime) return 1.0f;
+    if (t < sustainTime)
+        return 1.0f;
     t -= sustainTime;
     return decayTime > 0.0f ? SmoothStep(1.0f, 0.0f, t / decayTime) : 0.0f;
 }

@@ -30,7 +30,7 @@ struct ImpulseDefinition {
 };
 
 class ImpulseSystem : public WorldSystem {
-public:
+  public:
     explicit ImpulseSystem(World& world) : world_(&world) {}
 
     void Emit(const ImpulseDefinition& definition, const Vector3& position,
@@ -43,7 +43,7 @@ public:
 
     void EndFrame() override;
 
-private:
+  private:
     struct Impulse {
         ImpulseDefinition definition;
         Vector3 position{0.0f, 0.0f, 0.0f};

@@ -13,7 +13,8 @@ namespace {
 constexpr float kDampingRate = 4.6051702f;
 
 float Damp(float current, float desired, float damping, float deltaTime) {
-    if (deltaTime < 0.0f || damping <= 0.0f) return desired;
+    if (deltaTime < 0.0f || damping <= 0.0f)
+        return desired;
     const float keep = std::exp(-kDampingRate * deltaTime / damping);
     return desired + (current - desired) * keep;
 }
@@ -26,7 +27,8 @@ Vector3 Transposer::DesiredPosition(const Transform& target, const Vector3& worl
             break;
         case BindingMode::LockToTargetWithWorldUp: {
             const Vector3 heading = ProjectOnPlane(target.forward(), worldUp);
-            if (SqrMagnitude(heading) > 1e-10f) offset = Rotate(LookRotation(heading, worldUp), offset);
+            if (SqrMagnitude(heading) > 1e-10f)
+                offset = Rotate(LookRotation(heading, worldUp), offset);
             break;
         }
         case BindingMode::LockToTarget:

@@ -11,7 +11,7 @@ namespace engine {
 class Transform;
 
 class Transposer : public Component {
-public:
+  public:
     enum class BindingMode {
         WorldSpace,               // the offset in world axes
         LockToTargetWithWorldUp,  // turned with the target's heading only

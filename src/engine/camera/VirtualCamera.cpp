@@ -24,7 +24,8 @@ void VirtualCamera::UpdateCameraState(const Vector3& worldUp, float deltaTime) {
     }
     if (const Transform* aim = lookAt.Get()) {
         const Vector3 direction = aim->position() - position;
-        if (SqrMagnitude(direction) > 1e-10f) rotation = LookRotation(direction, worldUp);
+        if (SqrMagnitude(direction) > 1e-10f)
+            rotation = LookRotation(direction, worldUp);
     }
     own.SetPositionAndRotation(position, rotation);
 
@@ -40,7 +41,9 @@ void VirtualCamera::UpdateCameraState(const Vector3& worldUp, float deltaTime) {
     previousStateValid_ = true;
 }
 
-void VirtualCamera::OnEnable() { gameObject().world().GetSystem<VirtualCameraRegistry>().Add(*this); }
+void VirtualCamera::OnEnable() {
+    gameObject().world().GetSystem<VirtualCameraRegistry>().Add(*this);
+}
 
 void VirtualCamera::OnDisable() {
     gameObject().world().GetSystem<VirtualCameraRegistry>().Remove(*this);

@@ -17,7 +17,7 @@ namespace engine {
 class Transform;
 
 class VirtualCamera : public Component {
-public:
+  public:
     VirtualCamera() = default;
     // A copy keeps the settings; it starts without a previous state.
     VirtualCamera(const VirtualCamera& other)
@@ -43,11 +43,11 @@ public:
     // shows). deltaTime < 0 means no damping.
     void UpdateCameraState(const Vector3& worldUp, float deltaTime);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     CameraState state_;
     bool previousStateValid_ = false;
 };

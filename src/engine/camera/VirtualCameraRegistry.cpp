@@ -18,7 +18,8 @@ void VirtualCameraRegistry::Remove(const VirtualCamera& camera) {
 
 bool VirtualCameraRegistry::Contains(const VirtualCamera& camera) const {
     for (const Entry& e : entries_) {
-        if (e.camera.Get() == &camera) return true;
+        if (e.camera.Get() == &camera)
+            return true;
     }
     return false;
 }
@@ -28,7 +29,8 @@ VirtualCamera* VirtualCameraRegistry::Live() const {
     for (const Entry& e : entries_) {
         VirtualCamera* c = e.camera.Get();
         // Later entries were activated later, so >= lets them win ties.
-        if (c != nullptr && (best == nullptr || c->priority >= best->priority)) best = c;
+        if (c != nullptr && (best == nullptr || c->priority >= best->priority))
+            best = c;
     }
     return best;
 }
@@ -36,7 +38,8 @@ VirtualCamera* VirtualCameraRegistry::Live() const {
 std::vector<VirtualCamera*> VirtualCameraRegistry::ActiveCameras() const {
     std::vector<VirtualCamera*> out;
     for (const Entry& e : entries_) {
-        if (VirtualCamera* c = e.camera.Get()) out.push_back(c);
+        if (VirtualCamera* c = e.camera.Get())
+            out.push_back(c);
     }
     return out;
 }

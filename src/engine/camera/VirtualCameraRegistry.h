@@ -13,7 +13,7 @@ namespace engine {
 class VirtualCamera;
 
 class VirtualCameraRegistry : public WorldSystem {
-public:
+  public:
     explicit VirtualCameraRegistry(World& /*world*/) {}
 
     // Called by the cameras when enabled and disabled.
@@ -27,7 +27,7 @@ public:
     // Active cameras, oldest activation first.
     std::vector<VirtualCamera*> ActiveCameras() const;
 
-private:
+  private:
     struct Entry {
         Ref<VirtualCamera> camera;
         std::uint64_t order = 0;

@@ -67,6 +67,7 @@ protected:
 
 private:
     friend class World;
+    friend class PhysicsWorld;
     friend class Object;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 

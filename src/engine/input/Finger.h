@@ -32,13 +32,13 @@ struct Finger {
     // Whether the UI lies under the finger now.
     bool IsOverGui() const;
 
-    int index = 0;               // stable for the finger's life; reused only after it is gone
-    float age = 0.0f;            // unscaled seconds since it went down
-    bool set = false;            // touching this frame
-    bool lastSet = false;        // touching last frame
-    bool tap = false;            // lifted this frame soon after going down, barely moved
+    int index = 0;                // stable for the finger's life; reused only after it is gone
+    float age = 0.0f;             // unscaled seconds since it went down
+    bool set = false;             // touching this frame
+    bool lastSet = false;         // touching last frame
+    bool tap = false;             // lifted this frame soon after going down, barely moved
     bool startedOverGui = false;  // went down on the UI
-    float scalingFactor = 1.0f;  // of the frame, copied so the deltas read alone
+    float scalingFactor = 1.0f;   // of the frame, copied so the deltas read alone
     Vector2 startScreenPosition{0.0f, 0.0f};
     Vector2 lastScreenPosition{0.0f, 0.0f};
     Vector2 screenPosition{0.0f, 0.0f};

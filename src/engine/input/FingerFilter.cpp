@@ -9,7 +9,8 @@
 namespace engine {
 
 void FingerFilter::UpdateRequiredSelectable(const Object& object) {
-    if (!requiredSelectable) requiredSelectable = object.GetComponent<FingerSelectable>();
+    if (!requiredSelectable)
+        requiredSelectable = object.GetComponent<FingerSelectable>();
 }
 
 void FingerFilter::AddFinger(const Finger& finger) {
@@ -18,20 +19,29 @@ void FingerFilter::AddFinger(const Finger& finger) {
     }
 }
 
-void FingerFilter::RemoveFinger(const Finger& finger) { std::erase(fingers_, finger.index); }
+void FingerFilter::RemoveFinger(const Finger& finger) {
+    std::erase(fingers_, finger.index);
+}
 
-void FingerFilter::RemoveAllFingers() { fingers_.clear(); }
+void FingerFilter::RemoveAllFingers() {
+    fingers_.clear();
+}
 
 std::vector<const Finger*> FingerFilter::GetFingers(bool ignoreUpFingers) {
     std::vector<const Finger*> out;
     const FingerSelectable* selectable = requiredSelectable.Get();
     // A required selectable that is gone is selected by no finger.
-    if (requiredSelectable.IsSet() && selectable == nullptr) return out;
+    if (requiredSelectable.IsSet() && selectable == nullptr)
+        return out;
     const auto accepts = [&](const Finger& f) {
-        if (ignoreUpFingers && !f.set) return false;
-        if (ignoreStartedOverGui && f.startedOverGui) return false;
-        if (ignoreIsOverGui && f.IsOverGui()) return false;
-        if (selectable != nullptr && !selectable->IsSelectedBy(f)) return false;
+        if (ignoreUpFingers && !f.set)
+            return false;
+        if (ignoreStartedOverGui && f.startedOverGui)
+            return false;
+        if (ignoreIsOverGui && f.IsOverGui())
+            return false;
+        if (selectable != nullptr && !selectable->IsSelectedBy(f))
+            return false;
         return true;
     };
     if (filter == FilterType::ManuallyAddedFingers) {
@@ -39,14 +49,17 @@ std::vector<const Finger*> FingerFilter::GetFingers(bool ignoreUpFingers) {
         std::erase_if(fingers_, [](int index) { return Input::FindFinger(index) == nullptr; });
         for (int index : fingers_) {
             const Finger* f = Input::FindFinger(index);
-            if (f != nullptr && accepts(*f)) out.push_back(f);
+            if (f != nullptr && accepts(*f))
+                out.push_back(f);
         }
     } else {
         for (const Finger& f : Input::Fingers()) {
-            if (accepts(f)) out.push_back(&f);
+            if (accepts(f))
+                out.push_back(&f);
         }
     }
-    if (requiredFingerCount > 0 && static_cast<int>(out.size()) < requiredFingerCount) out.clear();
+    if (requiredFingerCount > 0 && static_cast<int>(out.size()) < requiredFingerCount)
+        out.clear();
     return out;
 }
 

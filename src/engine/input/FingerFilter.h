@@ -18,7 +18,8 @@ struct FingerFilter {
     enum class FilterType { AllFingers, ManuallyAddedFingers };
 
     FingerFilter() = default;
-    explicit FingerFilter(bool ignoreStartedOverGuiIn) : ignoreStartedOverGui(ignoreStartedOverGuiIn) {}
+    explicit FingerFilter(bool ignoreStartedOverGuiIn)
+        : ignoreStartedOverGui(ignoreStartedOverGuiIn) {}
 
     // Takes the selectable of `object` as the required one when none is set
     // (none when the object has no selectable).
@@ -39,7 +40,7 @@ struct FingerFilter {
     int requiredFingerCount = 0;  // 0: any number
     Ref<FingerSelectable> requiredSelectable;
 
-private:
+  private:
     std::vector<int> fingers_;  // manually added, by index
 };
 

@@ -5,9 +5,11 @@ namespace engine {
 namespace {
 template <class F>
 Vector2 Average(const std::vector<const Finger*>& fingers, F value) {
-    if (fingers.empty()) return Vector2{0.0f, 0.0f};
+    if (fingers.empty())
+        return Vector2{0.0f, 0.0f};
     Vector2 sum{0.0f, 0.0f};
-    for (const Finger* f : fingers) sum += value(*f);
+    for (const Finger* f : fingers)
+        sum += value(*f);
     return sum / static_cast<float>(fingers.size());
 }
 }  // namespace

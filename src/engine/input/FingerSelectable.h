@@ -14,7 +14,7 @@
 namespace engine {
 
 class FingerSelectable : public Component {
-public:
+  public:
     FingerSelectable() = default;
     // A copy keeps the authored settings and listeners, not the selection.
     FingerSelectable(const FingerSelectable& other)
@@ -42,13 +42,13 @@ public:
     // Ends the selection (raising onDeselected) when there is one.
     void Deselect();
 
-protected:
+  protected:
     void Update() override;
     // A selection does not outlive a disabled selectable, and its end is not
     // reported: the release of a finger it no longer watches is not its tap.
     void OnDisable() override { fingers_.clear(); }
 
-private:
+  private:
     std::vector<int> fingers_;
 };
 

@@ -11,25 +11,40 @@ namespace engine {
 
 const Finger* InputSystem::FindFinger(int index) const {
     for (const Finger& f : fingers_) {
-        if (f.index == index) return &f;
+        if (f.index == index)
+            return &f;
+    }
+    return nullptr;
+}
+
+const Finger* InputSystem::FirstTap() const {
+    for (const Finger& f : fingers_) {
+        if (f.tap)
+            return &f;
     }
     return nullptr;
 }
 
 float InputSystem::ScalingFactor() const {
-    if (settings.screenDpi <= 0.0f || settings.referenceDpi <= 0.0f) return 1.0f;
+    if (settings.screenDpi <= 0.0f || settings.referenceDpi <= 0.0f)
+        return 1.0f;
     return settings.referenceDpi / settings.screenDpi;
 }
 
-void InputSystem::SetTouch(int id, const Vector2& screen) { touches_[id] = screen; }
+void InputSystem::SetTouch(int id, const Vector2& screen) {
+    touches_[id] = screen;
+}
 
-void InputSystem::ReleaseTouch(int id) { touches_.erase(id); }
+void InputSystem::ReleaseTouch(int id) {
+    touches_.erase(id);
+}
 
 int InputSystem::NewScriptedFinger() {
     const auto inUse = [this](int id) {
         return touches_.contains(id) || scripts_.contains(id) || FindFinger(id) != nullptr;
     };
-    while (inUse(nextScriptId_)) ++nextScriptId_;
+    while (inUse(nextScriptId_))
+        ++nextScriptId_;
     return nextScriptId_++;
 }
 
@@ -71,7 +86,8 @@ void InputSystem::InjectDragEnd(int finger) {
 
 void InputSystem::InjectHold(int finger, int frames) {
     if (Script* script = FindOpenScript(finger, "hold")) {
-        for (int i = 0; i < frames; ++i) script->steps.push_back({Step::Kind::Hold, {}});
+        for (int i = 0; i < frames; ++i)
+            script->steps.push_back({Step::Kind::Hold, {}});
     }
 }
 
@@ -143,7 +159,8 @@ void InputSystem::EarlyFrame() {
                 Magnitude(f.SwipeScaledDelta()) <= settings.swipeThreshold;
     }
     for (const auto& [id, screen] : touches_) {
-        if (FindFinger(id) != nullptr) continue;
+        if (FindFinger(id) != nullptr)
+            continue;
         Finger f;
         f.index = id;
         f.set = true;
@@ -175,6 +192,11 @@ const Finger* Input::FindFinger(int index) {
     return system != nullptr ? system->FindFinger(index) : nullptr;
 }
 
+const Finger* Input::FirstTap() {
+    const InputSystem* system = System();
+    return system != nullptr ? system->FirstTap() : nullptr;
+}
+
 float Input::ScalingFactor() {
     const InputSystem* system = System();
     return system != nullptr ? system->ScalingFactor() : 1.0f;
@@ -191,7 +213,8 @@ bool Input::RunsInEditor() {
 }
 
 void Input::InjectTap(const Vector2& screen) {
-    if (InputSystem* system = System()) system->InjectTap(screen);
+    if (InputSystem* system = System())
+        system->InjectTap(screen);
 }
 
 int Input::InjectDragStart(const Vector2& screen) {
@@ -200,15 +223,18 @@ int Input::InjectDragStart(const Vector2& screen) {
 }
 
 void Input::InjectDragMove(int finger, const Vector2& screen) {
-    if (InputSystem* system = System()) system->InjectDragMove(finger, screen);
+    if (InputSystem* system = System())
+        system->InjectDragMove(finger, screen);
 }
 
 void Input::InjectDragEnd(int finger) {
-    if (InputSystem* system = System()) system->InjectDragEnd(finger);
+    if (InputSystem* system = System())
+        system->InjectDragEnd(finger);
 }
 
 void Input::InjectHold(int finger, int frames) {
-    if (InputSystem* system = System()) system->InjectHold(finger, frames);
+    if (InputSystem* system = System())
+        system->InjectHold(finger, frames);
 }
 
 int Input::InjectDrag(const Vector2& from, const Vector2& to, int frames) {

@@ -35,7 +35,7 @@ struct InputSettings {
 };
 
 class InputSystem : public WorldSystem {
-public:
+  public:
     explicit InputSystem(World& world) : world_(&world) {}
 
     InputSettings settings;
@@ -44,6 +44,8 @@ public:
     // frame starts.
     const std::vector<Finger>& Fingers() const { return fingers_; }
     const Finger* FindFinger(int index) const;
+    // The first finger lifted as a tap this frame, or null.
+    const Finger* FirstTap() const;
     float ScalingFactor() const;
 
     // --- the device: touches as they stand, read at the start of the next frame
@@ -73,7 +75,7 @@ public:
 
     void EarlyFrame() override;
 
-private:
+  private:
     struct Step {
         enum class Kind { Touch, Hold, Release } kind = Kind::Touch;
         Vector2 screen{0.0f, 0.0f};
@@ -98,11 +100,12 @@ private:
 // Static reads of the current World's input, as game code expects them.
 // Without a World the fingers are empty and injections do nothing.
 class Input {
-public:
+  public:
     Input() = delete;
 
     static const std::vector<Finger>& Fingers();
     static const Finger* FindFinger(int index);
+    static const Finger* FirstTap();
     static float ScalingFactor();
     static bool PointOverGui(const Vector2& screen);
     static bool RunsInEditor();

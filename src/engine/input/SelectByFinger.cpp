@@ -11,21 +11,27 @@ namespace engine {
 
 FingerSelectable* SelectByFinger::FindSelectable(const Finger& finger) const {
     const Camera* cam = camera.Get();
-    if (cam == nullptr) cam = Camera::main();
-    if (cam == nullptr) return nullptr;
+    if (cam == nullptr)
+        cam = Camera::main();
+    if (cam == nullptr)
+        return nullptr;
     RaycastHit hit;
-    if (!Physics::Raycast(finger.GetRay(cam), hit, maxDistance, layerMask)) return nullptr;
+    if (!Physics::Raycast(finger.GetRay(cam), hit, maxDistance, layerMask))
+        return nullptr;
     const Collider* collider = hit.collider.Get();
-    if (collider == nullptr) return nullptr;
+    if (collider == nullptr)
+        return nullptr;
     for (const Transform* t = &collider->transform(); t != nullptr; t = t->parent()) {
-        if (auto* selectable = t->gameObject().GetComponent<FingerSelectable>()) return selectable;
+        if (auto* selectable = t->gameObject().GetComponent<FingerSelectable>())
+            return selectable;
     }
     return nullptr;
 }
 
 FingerSelectable* SelectByFinger::TrySelect(const Finger& finger) {
     FingerSelectable* selectable = FindSelectable(finger);
-    if (selectable == nullptr || !selectable->isActiveAndEnabled()) return nullptr;
+    if (selectable == nullptr || !selectable->isActiveAndEnabled())
+        return nullptr;
     selectable->Select(finger);
     return selectable;
 }
@@ -33,8 +39,10 @@ FingerSelectable* SelectByFinger::TrySelect(const Finger& finger) {
 void SelectByFinger::Update() {
     // Selection handlers cannot change this frame's fingers; injections land next frame.
     for (const Finger& finger : Input::Fingers()) {
-        if (!finger.Down()) continue;
-        if (ignoreStartedOverGui && finger.startedOverGui) continue;
+        if (!finger.Down())
+            continue;
+        if (ignoreStartedOverGui && finger.startedOverGui)
+            continue;
         TrySelect(finger);
     }
 }

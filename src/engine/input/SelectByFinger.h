@@ -18,7 +18,7 @@ class Camera;
 class FingerSelectable;
 
 class SelectByFinger : public Component {
-public:
+  public:
     SelectByFinger() = default;
     SelectByFinger(const SelectByFinger&) = default;
 
@@ -33,7 +33,7 @@ public:
     float maxDistance = kInfinity;
     bool ignoreStartedOverGui = true;
 
-protected:
+  protected:
     void Update() override;
 };
 

@@ -15,8 +15,8 @@ void BoxCollider::BuildShape(shapes::ColliderShape& out) const {
                                              shapes::ToVec(rotation * kVector3Up),
                                              shapes::ToVec(rotation * kVector3Forward)};
     const Vector3 half = size_ * t.lossyScale() * 0.5f;
-    out.convex = shapes::MakeBox(shapes::ToVec(t.TransformPoint(center_)), axes,
-                                 shapes::ToVec(half));
+    out.convex =
+        shapes::MakeBox(shapes::ToVec(t.TransformPoint(center_)), axes, shapes::ToVec(half));
     out.ComputeAabb();
 }
 

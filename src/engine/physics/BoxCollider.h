@@ -8,7 +8,7 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider&) = default;
 
@@ -20,7 +20,7 @@ public:
 
     void BuildShape(shapes::ColliderShape& out) const override;
 
-private:
+  private:
     Vector3 center_{0.0f, 0.0f, 0.0f};
     Vector3 size_{1.0f, 1.0f, 1.0f};
 };

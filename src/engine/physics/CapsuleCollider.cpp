@@ -15,8 +15,7 @@ namespace engine {
 void CapsuleCollider::SetDirection(int axis) {
     if (axis < 0 || axis > 2) {
         Log::Error("Capsule of '" + name() + "': direction " + std::to_string(axis) +
-                   " is not an axis (0 = X, 1 = Y, 2 = Z); it stays " +
-                   std::to_string(direction_));
+                   " is not an axis (0 = X, 1 = Y, 2 = Z); it stays " + std::to_string(direction_));
         return;
     }
     direction_ = axis;

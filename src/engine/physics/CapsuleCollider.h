@@ -10,7 +10,7 @@
 namespace engine {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     CapsuleCollider() = default;
     CapsuleCollider(const CapsuleCollider&) = default;
 
@@ -30,7 +30,7 @@ public:
 
     void BuildShape(shapes::ColliderShape& out) const override;
 
-private:
+  private:
     Vector3 center_{0.0f, 0.0f, 0.0f};
     float radius_ = 0.5f;
     float height_ = 2.0f;

@@ -16,12 +16,14 @@ Rigidbody* Collider::attachedRigidbody() const {
 Bounds Collider::bounds() const {
     shapes::ColliderShape shape;
     BuildShape(shape);
-    if (shape.empty) return Bounds(transform().position(), kVector3Zero);
+    if (shape.empty)
+        return Bounds(transform().position(), kVector3Zero);
     return Bounds::FromMinMax(shapes::ToVector3(shape.min), shapes::ToVector3(shape.max));
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
-    if (SqrMagnitude(ray.Direction()) == 0.0f || !(maxDistance >= 0.0f)) return false;
+    if (SqrMagnitude(ray.Direction()) == 0.0f || !(maxDistance >= 0.0f))
+        return false;
     shapes::ColliderShape shape;
     BuildShape(shape);
     shapes::CastHit found;

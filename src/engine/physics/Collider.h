@@ -17,7 +17,7 @@ struct ColliderShape;
 }
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override = default;
 
     // A trigger is seen by queries only when they hit triggers (see Physics);
@@ -39,11 +39,11 @@ public:
     // The shape in world space from the current transforms (engine use).
     virtual void BuildShape(shapes::ColliderShape& out) const = 0;
 
-protected:
+  protected:
     Collider() = default;
     Collider(const Collider&) = default;
 
-private:
+  private:
     bool isTrigger_ = false;
 };
 

@@ -29,7 +29,8 @@ void ColliderShape::ComputeAabb() {
             max = glm::max(max, points[i]);
         }
     }
-    if (tris.empty()) min = max = Vec(0.0);
+    if (tris.empty())
+        min = max = Vec(0.0);
 }
 
 Convex ColliderShape::Triangle(std::size_t index) const {

@@ -45,8 +45,10 @@ Vec Convex::Support(const Vec& d) const {
 }
 
 Vec Convex::AnyPoint() const {
-    if (kind == Kind::Box) return center;
-    if (kind == Kind::Hull) return hull.empty() ? Vec(0.0) : hull.front();
+    if (kind == Kind::Box)
+        return center;
+    if (kind == Kind::Hull)
+        return hull.empty() ? Vec(0.0) : hull.front();
     return p[0];
 }
 
@@ -73,14 +75,17 @@ void Convex::Aabb(Vec& min, Vec& max) const {
             break;
         case Kind::Box: {
             Vec reach(0.0);
-            for (int i = 0; i < 3; ++i) reach += glm::abs(axis[i]) * half[i];
+            for (int i = 0; i < 3; ++i)
+                reach += glm::abs(axis[i]) * half[i];
             add(center - reach);
             add(center + reach);
             break;
         }
         case Kind::Hull:
-            for (const Vec& q : hull) add(q);
-            if (hull.empty()) add(Vec(0.0));
+            for (const Vec& q : hull)
+                add(q);
+            if (hull.empty())
+                add(Vec(0.0));
             break;
     }
     min -= Vec(radius);
@@ -117,7 +122,8 @@ Convex MakeBox(const Vec& center, const std::array<Vec, 3>& axes, const Vec& hal
     c.center = center;
     for (int i = 0; i < 3; ++i) {
         const double length = glm::length(axes[i]);
-        c.axis[i] = length > 0.0 ? axes[i] / length : Vec(i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0);
+        c.axis[i] = length > 0.0 ? axes[i] / length
+                                 : Vec(i == 0 ? 1.0 : 0.0, i == 1 ? 1.0 : 0.0, i == 2 ? 1.0 : 0.0);
     }
     c.half = glm::abs(half);
     return c;

@@ -23,12 +23,12 @@ enum class Kind { Point, Segment, Triangle, Box, Hull };
 
 struct Convex {
     Kind kind = Kind::Point;
-    std::array<Vec, 3> p{};    // Point: p[0]; Segment: p[0..1]; Triangle: p[0..2]
-    Vec center{0.0};           // Box: the middle
-    std::array<Vec, 3> axis{}; // Box: unit axes
-    Vec half{0.0};             // Box: half extents along the axes, never negative
-    std::span<const Vec> hull; // Hull: the points (not owned; outlives the shape)
-    double radius = 0.0;       // margin around the core
+    std::array<Vec, 3> p{};     // Point: p[0]; Segment: p[0..1]; Triangle: p[0..2]
+    Vec center{0.0};            // Box: the middle
+    std::array<Vec, 3> axis{};  // Box: unit axes
+    Vec half{0.0};              // Box: half extents along the axes, never negative
+    std::span<const Vec> hull;  // Hull: the points (not owned; outlives the shape)
+    double radius = 0.0;        // margin around the core
 
     // The point of the core farthest along d (any one when several tie).
     Vec Support(const Vec& d) const;

@@ -37,9 +37,8 @@ void MeshCollider::BuildShape(shapes::ColliderShape& out) const {
         if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
             if (!reportedBadTriangle_) {
                 reportedBadTriangle_ = true;
-                Log::Error("Mesh collider of '" + name() + "': triangle " +
-                           std::to_string(i / 3) + " points outside the " +
-                           std::to_string(count) +
+                Log::Error("Mesh collider of '" + name() + "': triangle " + std::to_string(i / 3) +
+                           " points outside the " + std::to_string(count) +
                            " vertices of its mesh; such triangles are left out");
             }
             continue;

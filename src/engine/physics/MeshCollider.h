@@ -17,7 +17,7 @@
 namespace engine {
 
 class MeshCollider : public Collider {
-public:
+  public:
     MeshCollider() = default;
     // The copy shares the mesh.
     MeshCollider(const MeshCollider& other)
@@ -30,7 +30,7 @@ public:
 
     void BuildShape(shapes::ColliderShape& out) const override;
 
-private:
+  private:
     std::shared_ptr<Mesh> sharedMesh_;
     bool convex_ = false;
     mutable bool reportedBadTriangle_ = false;

@@ -20,7 +20,9 @@ using shapes::ToVec;
 using shapes::ToVector3;
 using shapes::Vec;
 
-PhysicsWorld& System() { return World::Current().GetSystem<PhysicsWorld>(); }
+PhysicsWorld& System() {
+    return World::Current().GetSystem<PhysicsWorld>();
+}
 
 struct Filter {
     LayerMask mask;
@@ -49,12 +51,16 @@ Filter MakeFilter(int layerMask, QueryTriggerInteraction qti) {
 template <class F>
 void ForEachCollider(const Filter& filter, F&& visit) {
     for (Object* o : World::Current().AllSceneObjects(false)) {
-        if (!filter.mask.Contains(o->layer())) continue;
+        if (!filter.mask.Contains(o->layer()))
+            continue;
         for (const auto& component : o->components()) {
             auto* collider = dynamic_cast<Collider*>(component.get());
-            if (collider == nullptr || !collider->enabled()) continue;
-            if (collider->isTrigger() && !filter.triggers) continue;
-            if (!visit(*collider)) return;
+            if (collider == nullptr || !collider->enabled())
+                continue;
+            if (collider->isTrigger() && !filter.triggers)
+                continue;
+            if (!visit(*collider))
+                return;
         }
     }
 }
@@ -68,8 +74,10 @@ void OverlapQuery(const shapes::Convex& query, const Filter& filter, F&& take) {
     shapes::ColliderShape shape;
     ForEachCollider(filter, [&](Collider& collider) {
         collider.BuildShape(shape);
-        if (shape.empty || !shapes::AabbOverlap(min, max, shape.min, shape.max)) return true;
-        if (!shapes::OverlapAgainst(shape, query)) return true;
+        if (shape.empty || !shapes::AabbOverlap(min, max, shape.min, shape.max))
+            return true;
+        if (!shapes::OverlapAgainst(shape, query))
+            return true;
         return take(collider);
     });
 }
@@ -85,7 +93,8 @@ std::vector<Collider*> OverlapAll(const shapes::Convex& query, const Filter& fil
 
 int OverlapInto(const shapes::Convex& query, const Filter& filter, std::span<Collider*> results) {
     std::size_t count = 0;
-    if (results.empty()) return 0;
+    if (results.empty())
+        return 0;
     OverlapQuery(query, filter, [&](Collider& c) {
         results[count++] = &c;
         return count < results.size();
@@ -124,7 +133,8 @@ struct Reach {
 
 Reach SweptBounds(const shapes::Convex& start, const Vec& direction, double maxDistance) {
     Reach r;
-    if (!std::isfinite(maxDistance)) return r;
+    if (!std::isfinite(maxDistance))
+        return r;
     start.Aabb(r.min, r.max);
     const Vec travel = direction * maxDistance;
     r.min = glm::min(r.min, r.min + travel);
@@ -139,15 +149,18 @@ std::vector<RaycastHit> CastAll(const shapes::Convex* moving, const Vector3& ori
                                 const Vector3& direction, float maxDistance, const Filter& filter) {
     std::vector<RaycastHit> hits;
     const Vector3 unit = Normalize(direction);
-    if (SqrMagnitude(unit) == 0.0f || !(maxDistance >= 0.0f)) return hits;
+    if (SqrMagnitude(unit) == 0.0f || !(maxDistance >= 0.0f))
+        return hits;
     const Vec dir = ToVec(unit);
     const Vec from = ToVec(origin);
     const auto limit = static_cast<double>(maxDistance);
-    const Reach reach = SweptBounds(moving != nullptr ? *moving : shapes::MakePoint(from), dir, limit);
+    const Reach reach =
+        SweptBounds(moving != nullptr ? *moving : shapes::MakePoint(from), dir, limit);
     shapes::ColliderShape shape;
     ForEachCollider(filter, [&](Collider& collider) {
         collider.BuildShape(shape);
-        if (shape.empty) return true;
+        if (shape.empty)
+            return true;
         if (reach.bounded && !shapes::AabbOverlap(reach.min, reach.max, shape.min, shape.max)) {
             return true;
         }
@@ -183,7 +196,8 @@ std::vector<RaycastHit> CastAll(const shapes::Convex* moving, const Vector3& ori
 bool CastFirst(const shapes::Convex* moving, const Vector3& origin, const Vector3& direction,
                float maxDistance, const Filter& filter, RaycastHit& hitInfo) {
     std::vector<RaycastHit> hits = CastAll(moving, origin, direction, maxDistance, filter);
-    if (hits.empty()) return false;
+    if (hits.empty())
+        return false;
     hitInfo = hits.front();
     return true;
 }
@@ -199,9 +213,10 @@ int CastInto(const shapes::Convex* moving, const Vector3& origin, const Vector3&
 shapes::Convex QueryBox(const Vector3& center, const Vector3& halfExtents,
                         const Quaternion& orientation) {
     const Quaternion q = Normalize(orientation);
-    return shapes::MakeBox(ToVec(center),
-                           {ToVec(q * kVector3Right), ToVec(q * kVector3Up), ToVec(q * kVector3Forward)},
-                           ToVec(halfExtents));
+    return shapes::MakeBox(
+        ToVec(center),
+        {ToVec(q * kVector3Right), ToVec(q * kVector3Up), ToVec(q * kVector3Forward)},
+        ToVec(halfExtents));
 }
 
 shapes::Convex QueryCapsule(const Vector3& start, const Vector3& end, float radius) {
@@ -216,10 +231,18 @@ shapes::Convex QuerySphere(const Vector3& position, float radius) {
 
 // ---------------------------------------------------------------- settings
 
-bool Physics::queriesHitTriggers() { return System().queriesHitTriggers(); }
-void Physics::SetQueriesHitTriggers(bool on) { System().SetQueriesHitTriggers(on); }
-Vector3 Physics::gravity() { return System().gravity(); }
-void Physics::SetGravity(const Vector3& gravity) { System().SetGravity(gravity); }
+bool Physics::queriesHitTriggers() {
+    return System().queriesHitTriggers();
+}
+void Physics::SetQueriesHitTriggers(bool on) {
+    System().SetQueriesHitTriggers(on);
+}
+Vector3 Physics::gravity() {
+    return System().gravity();
+}
+void Physics::SetGravity(const Vector3& gravity) {
+    System().SetGravity(gravity);
+}
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     System().IgnoreLayerCollision(layer1, layer2, ignore);
 }
@@ -295,9 +318,9 @@ bool Physics::BoxCast(const Vector3& center, const Vector3& halfExtents, const V
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(const Vector3& center, const Vector3& halfExtents,
-                                            const Vector3& direction,
-                                            const Quaternion& orientation, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction qti) {
+                                            const Vector3& direction, const Quaternion& orientation,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction qti) {
     const shapes::Convex box = QueryBox(center, halfExtents, orientation);
     return CastAll(&box, center, direction, maxDistance, MakeFilter(layerMask, qti));
 }
@@ -312,8 +335,8 @@ int Physics::BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents,
 
 // ---------------------------------------------------------------- spheres, capsules
 
-std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius,
-                                              int layerMask, QueryTriggerInteraction qti) {
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
+                                              QueryTriggerInteraction qti) {
     return OverlapAll(QuerySphere(position, radius), MakeFilter(layerMask, qti));
 }
 

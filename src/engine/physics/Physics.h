@@ -13,7 +13,7 @@
 // rest).
 //
 // Order of results, fixed:
-// - overlaps: scene order of the collider's object (roots in creation order,
+// - overlaps: scene order of the collider's object (roots in their order,
 //   depth first, as World::AllSceneObjects), then the order of the
 //   collider among its object's components;
 // - casts: by distance, ties in the overlap order. A caster reports at most one
@@ -51,7 +51,7 @@ enum class QueryTriggerInteraction {
 };
 
 class Physics {
-public:
+  public:
     Physics() = delete;
 
     // --- settings of the current World
@@ -82,8 +82,7 @@ public:
         int layerMask = kDefaultRaycastLayers,
         QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
-                               float maxDistance = kInfinity,
-                               int layerMask = kDefaultRaycastLayers,
+                               float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                                QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static int RaycastNonAlloc(const Vector3& origin, const Vector3& direction,
                                std::span<RaycastHit> results, float maxDistance = kInfinity,
@@ -105,9 +104,8 @@ public:
                          int layerMask = kDefaultRaycastLayers,
                          QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     // The box swept from `center` along `direction` up to maxDistance.
-    static bool BoxCast(const Vector3& center, const Vector3& halfExtents,
-                        const Vector3& direction, RaycastHit& hitInfo,
-                        const Quaternion& orientation = kQuaternionIdentity,
+    static bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
+                        RaycastHit& hitInfo, const Quaternion& orientation = kQuaternionIdentity,
                         float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static std::vector<RaycastHit> BoxCastAll(
@@ -118,26 +116,27 @@ public:
     static int BoxCastNonAlloc(const Vector3& center, const Vector3& halfExtents,
                                const Vector3& direction, std::span<RaycastHit> results,
                                const Quaternion& orientation = kQuaternionIdentity,
-                               float maxDistance = kInfinity,
-                               int layerMask = kDefaultRaycastLayers,
+                               float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
                                QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
 
     // --- spheres and capsules (a capsule: the segment start..end, rounded by radius)
     static std::vector<Collider*> OverlapSphere(
         const Vector3& position, float radius, int layerMask = kAllLayers,
         QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static int OverlapSphereNonAlloc(const Vector3& position, float radius,
-                                     std::span<Collider*> results, int layerMask = kAllLayers,
-                                     QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static int OverlapSphereNonAlloc(
+        const Vector3& position, float radius, std::span<Collider*> results,
+        int layerMask = kAllLayers,
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static bool CheckSphere(const Vector3& position, float radius,
                             int layerMask = kDefaultRaycastLayers,
                             QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static std::vector<Collider*> OverlapCapsule(
         const Vector3& start, const Vector3& end, float radius, int layerMask = kAllLayers,
         QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
-    static int OverlapCapsuleNonAlloc(const Vector3& start, const Vector3& end, float radius,
-                                      std::span<Collider*> results, int layerMask = kAllLayers,
-                                      QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
+    static int OverlapCapsuleNonAlloc(
+        const Vector3& start, const Vector3& end, float radius, std::span<Collider*> results,
+        int layerMask = kAllLayers,
+        QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);
     static bool CheckCapsule(const Vector3& start, const Vector3& end, float radius,
                              int layerMask = kDefaultRaycastLayers,
                              QueryTriggerInteraction qti = QueryTriggerInteraction::UseGlobal);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -20,28 +21,14 @@ namespace {
 // Component keeps OnCollisionEnter protected and befriends only the World.
 // A member pointer formed through a derived class may be applied to any
 // component, which is how the physics delivers the hook.
-struct CollisionHook : Component {
-    static void Send(Component& target, const Collision& collision) {
-        (target.*(&CollisionHook::OnCollisionEnter))(collision);
-    }
-};
-
-void Deliver(Object* object, const Collision& collision) {
-    if (object == nullptr) return;
-    std::vector<Ref<Component>> receivers;
-    for (const auto& c : object->components()) receivers.emplace_back(c.get());
-    for (const auto& ref : receivers) {
-        Component* c = ref.Get();
-        if (c != nullptr && c->isActiveAndEnabled()) CollisionHook::Send(*c, collision);
-    }
-}
-
 struct StaticCollider {
     Ref<Collider> collider;
     int layer = 0;
 };
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+bool ValidLayer(int layer) {
+    return layer >= 0 && layer < 32;
+}
 
 }  // namespace
 
@@ -67,13 +54,15 @@ void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
-    if (!ValidLayer(layer1) || !ValidLayer(layer2)) return false;
+    if (!ValidLayer(layer1) || !ValidLayer(layer2))
+        return false;
     return ((ignoredLayers_[static_cast<std::size_t>(layer1)] >> layer2) & 1u) != 0;
 }
 
 void PhysicsWorld::AddBody(Rigidbody& body) {
     for (const auto& ref : bodies_) {
-        if (ref == &body) return;
+        if (ref == &body)
+            return;
     }
     bodies_.emplace_back(&body);
 }
@@ -83,7 +72,8 @@ void PhysicsWorld::FixedStep(float dt) {
     const std::vector<Ref<Rigidbody>> bodies = bodies_;
     for (const auto& ref : bodies) {
         Rigidbody* body = ref.Get();
-        if (body != nullptr && body->isActiveAndEnabled()) body->Integrate(dt, gravity_);
+        if (body != nullptr && body->isActiveAndEnabled())
+            body->Integrate(dt, gravity_);
     }
     FindContacts();
 }
@@ -106,7 +96,8 @@ void PhysicsWorld::FindContacts() {
                 m.colliders.emplace_back(c);
             }
         }
-        if (!m.colliders.empty()) moving.push_back(std::move(m));
+        if (!m.colliders.empty())
+            moving.push_back(std::move(m));
     }
     if (moving.empty()) {
         contacts_.clear();
@@ -117,59 +108,91 @@ void PhysicsWorld::FindContacts() {
     for (Object* o : world_.AllSceneObjects(false)) {
         for (const auto& component : o->components()) {
             auto* c = dynamic_cast<Collider*>(component.get());
-            if (c != nullptr && c->enabled() && !c->isTrigger() && c->attachedRigidbody() == nullptr) {
+            if (c != nullptr && c->enabled() && !c->isTrigger() &&
+                c->attachedRigidbody() == nullptr) {
                 statics.push_back({Ref<Collider>(c), o->layer()});
             }
         }
     }
 
-    struct Start {
+    // The body colliders' shapes, built once per step.
+    struct Own {
         Ref<Rigidbody> body;
-        Ref<Collider> own;
-        Ref<Collider> other;
+        Ref<Collider> collider;
+        int layer = 0;
+        std::unique_ptr<shapes::ColliderShape> shape;
+    };
+    std::vector<Own> owns;
+    shapes::Vec reachMin(std::numeric_limits<double>::infinity());
+    shapes::Vec reachMax(-std::numeric_limits<double>::infinity());
+    for (const Moving& m : moving) {
+        for (const auto& ref : m.colliders) {
+            Own own{m.body, ref, ref->gameObject().layer(),
+                    std::make_unique<shapes::ColliderShape>()};
+            ref->BuildShape(*own.shape);
+            if (own.shape->empty)
+                continue;
+            reachMin = glm::min(reachMin, own.shape->min);
+            reachMax = glm::max(reachMax, own.shape->max);
+            owns.push_back(std::move(own));
+        }
+    }
+
+    struct Start {
+        std::size_t own = 0;  // index in owns, then in statics: the report order
+        std::size_t other = 0;
         Vector3 point{0.0f};
         Vector3 normal{0.0f, 1.0f, 0.0f};
     };
     std::vector<Start> starts;
     std::set<std::pair<std::uint64_t, std::uint64_t>> now;
-    shapes::ColliderShape ownShape;
     shapes::ColliderShape otherShape;
-    for (const Moving& m : moving) {
-        for (const auto& ownRef : m.colliders) {
-            Collider* own = ownRef.Get();
-            if (own == nullptr) continue;
-            own->BuildShape(ownShape);
-            if (ownShape.empty) continue;
-            const int ownLayer = own->gameObject().layer();
-            for (const StaticCollider& s : statics) {
-                Collider* other = s.collider.Get();
-                if (other == nullptr || GetIgnoreLayerCollision(ownLayer, s.layer)) continue;
-                other->BuildShape(otherShape);
-                if (!shapes::ShapesOverlap(ownShape, otherShape)) continue;
-                const auto key = std::make_pair(own->Key().Packed(), other->Key().Packed());
-                now.insert(key);
-                if (contacts_.contains(key)) continue;
-                const Vector3 lo = glm::max(shapes::ToVector3(ownShape.min),
-                                            shapes::ToVector3(otherShape.min));
-                const Vector3 hi = glm::min(shapes::ToVector3(ownShape.max),
-                                            shapes::ToVector3(otherShape.max));
-                const Vector3 point = (lo + hi) * 0.5f;
-                const Vector3 ownCenter =
-                    shapes::ToVector3((ownShape.min + ownShape.max) * 0.5);
-                Vector3 normal = Normalize(ownCenter - point);
-                if (SqrMagnitude(normal) == 0.0f) normal = kVector3Up;
-                starts.push_back({m.body, ownRef, s.collider, point, normal});
-            }
+    for (std::size_t si = 0; si < statics.size(); ++si) {
+        Collider* other = statics[si].collider.Get();
+        if (other == nullptr)
+            continue;
+        other->BuildShape(otherShape);
+        if (otherShape.empty ||
+            !shapes::AabbOverlap(reachMin, reachMax, otherShape.min, otherShape.max)) {
+            continue;
+        }
+        for (std::size_t oi = 0; oi < owns.size(); ++oi) {
+            const Own& own = owns[oi];
+            if (GetIgnoreLayerCollision(own.layer, statics[si].layer))
+                continue;
+            if (!shapes::ShapesOverlap(*own.shape, otherShape))
+                continue;
+            const auto key = std::make_pair(own.collider.Key().Packed(), other->Key().Packed());
+            now.insert(key);
+            if (contacts_.contains(key))
+                continue;
+            const Vector3 lo =
+                glm::max(shapes::ToVector3(own.shape->min), shapes::ToVector3(otherShape.min));
+            const Vector3 hi =
+                glm::min(shapes::ToVector3(own.shape->max), shapes::ToVector3(otherShape.max));
+            const Vector3 point = (lo + hi) * 0.5f;
+            const Vector3 ownCenter = shapes::ToVector3((own.shape->min + own.shape->max) * 0.5);
+            Vector3 normal = Normalize(ownCenter - point);
+            if (SqrMagnitude(normal) == 0.0f)
+                normal = kVector3Up;
+            starts.push_back({oi, si, point, normal});
         }
     }
+    std::sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) {
+        return a.own != b.own ? a.own < b.own : a.other < b.other;
+    });
     contacts_ = std::move(now);
 
     // Hooks run after the search, so that what they change cannot disturb it.
     for (const Start& s : starts) {
-        Rigidbody* body = s.body.Get();
-        Collider* own = s.own.Get();
-        Collider* other = s.other.Get();
-        if (body == nullptr || own == nullptr || other == nullptr) continue;
+        const Ref<Rigidbody>& bodyRef = owns[s.own].body;
+        const Ref<Collider>& ownRef = owns[s.own].collider;
+        const Ref<Collider>& otherRef = statics[s.other].collider;
+        Rigidbody* body = bodyRef.Get();
+        Collider* own = ownRef.Get();
+        Collider* other = otherRef.Get();
+        if (body == nullptr || own == nullptr || other == nullptr)
+            continue;
         Collision toBody;
         toBody.collider = other;
         toBody.gameObject = &other->gameObject();
@@ -177,12 +200,13 @@ void PhysicsWorld::FindContacts() {
         toBody.relativeVelocity = -body->velocity();
         toBody.point = s.point;
         toBody.normal = s.normal;
-        Deliver(&body->gameObject(), toBody);
+        PhysicsWorld::Deliver(&body->gameObject(), toBody);
 
-        body = s.body.Get();
-        own = s.own.Get();
-        other = s.other.Get();
-        if (body == nullptr || own == nullptr || other == nullptr) continue;
+        body = bodyRef.Get();
+        own = ownRef.Get();
+        other = otherRef.Get();
+        if (body == nullptr || own == nullptr || other == nullptr)
+            continue;
         Collision toStatic;
         toStatic.collider = own;
         toStatic.rigidbody = body;
@@ -191,7 +215,20 @@ void PhysicsWorld::FindContacts() {
         toStatic.relativeVelocity = body->velocity();
         toStatic.point = s.point;
         toStatic.normal = s.normal;
-        Deliver(&other->gameObject(), toStatic);
+        PhysicsWorld::Deliver(&other->gameObject(), toStatic);
+    }
+}
+
+void PhysicsWorld::Deliver(Object* object, const Collision& collision) {
+    if (object == nullptr)
+        return;
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : object->components())
+        receivers.emplace_back(c.get());
+    for (const auto& ref : receivers) {
+        Component* c = ref.Get();
+        if (c != nullptr && c->isActiveAndEnabled())
+            c->OnCollisionEnter(collision);
     }
 }
 

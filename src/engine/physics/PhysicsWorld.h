@@ -27,7 +27,7 @@
 namespace engine {
 
 class PhysicsWorld : public WorldSystem {
-public:
+  public:
     explicit PhysicsWorld(World& world);
 
     bool queriesHitTriggers() const { return queriesHitTriggers_; }
@@ -43,7 +43,9 @@ public:
 
     void FixedStep(float dt) override;
 
-private:
+  private:
+    // Runs OnCollisionEnter on the live, enabled components of the object.
+    static void Deliver(Object* object, const Collision& collision);
     void FindContacts();
 
     World& world_;

@@ -24,7 +24,8 @@ constexpr float kMinInertia = 1e-6f;
 std::vector<Collider*> OwnColliders(const Rigidbody& body) {
     std::vector<Collider*> out;
     for (Collider* c : body.gameObject().GetComponentsInChildren<Collider>(true)) {
-        if (c->enabled() && !c->isTrigger() && c->attachedRigidbody() == &body) out.push_back(c);
+        if (c->enabled() && !c->isTrigger() && c->attachedRigidbody() == &body)
+            out.push_back(c);
     }
     return out;
 }
@@ -50,7 +51,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       inertiaKnown_(other.inertiaSet_),
       sleeping_(other.sleeping_) {}
 
-void Rigidbody::Awake() { gameObject().world().GetSystem<PhysicsWorld>().AddBody(*this); }
+void Rigidbody::Awake() {
+    gameObject().world().GetSystem<PhysicsWorld>().AddBody(*this);
+}
 
 void Rigidbody::SetMass(float mass) {
     if (!(mass > 0.0f) || !std::isfinite(mass)) {
@@ -58,13 +61,15 @@ void Rigidbody::SetMass(float mass) {
                    " refused, it stays " + std::to_string(mass_) + "; give a positive mass");
         return;
     }
-    if (inertiaKnown_ && !inertiaSet_) inertia_ *= mass / mass_;
+    if (inertiaKnown_ && !inertiaSet_)
+        inertia_ *= mass / mass_;
     mass_ = mass;
 }
 
 void Rigidbody::SetIsKinematic(bool on) {
     isKinematic_ = on;
-    if (!on) WakeUp();
+    if (!on)
+        WakeUp();
 }
 
 void Rigidbody::SetVelocity(const Vector3& velocity) {
@@ -98,7 +103,9 @@ void Rigidbody::ResetCenterOfMass() {
     EnsureMassProperties();
 }
 
-Vector3 Rigidbody::worldCenterOfMass() { return transform().TransformPoint(centerOfMass()); }
+Vector3 Rigidbody::worldCenterOfMass() {
+    return transform().TransformPoint(centerOfMass());
+}
 
 Vector3 Rigidbody::inertiaTensor() {
     EnsureMassProperties();
@@ -118,12 +125,14 @@ void Rigidbody::ResetInertiaTensor() {
 }
 
 void Rigidbody::EnsureMassProperties() {
-    if (centerOfMassKnown_ && inertiaKnown_) return;
+    if (centerOfMassKnown_ && inertiaKnown_)
+        return;
     const Transform& t = transform();
     const std::vector<Collider*> colliders = OwnColliders(*this);
     std::vector<Bounds> boxes;
     boxes.reserve(colliders.size());
-    for (const Collider* c : colliders) boxes.push_back(c->bounds());
+    for (const Collider* c : colliders)
+        boxes.push_back(c->bounds());
 
     if (!centerOfMassKnown_) {
         // Volume-weighted middle of the colliders' bounds; equal weights when flat.
@@ -140,7 +149,8 @@ void Rigidbody::EnsureMassProperties() {
             world = sum / weight;
         } else if (!boxes.empty()) {
             Vector3 plain(0.0f);
-            for (const Bounds& b : boxes) plain += b.center;
+            for (const Bounds& b : boxes)
+                plain += b.center;
             world = plain / static_cast<float>(boxes.size());
         }
         centerOfMass_ = t.InverseTransformPoint(world);
@@ -178,7 +188,8 @@ Vector3 Rigidbody::InverseInertiaTimes(const Vector3& v) {
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
-    if (isKinematic_) return;
+    if (isKinematic_)
+        return;
     WakeUp();
     switch (mode) {
         case ForceMode::Force:
@@ -197,7 +208,8 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
-    if (isKinematic_) return;
+    if (isKinematic_)
+        return;
     WakeUp();
     switch (mode) {
         case ForceMode::Force:
@@ -216,7 +228,8 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
 }
 
 void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& position, ForceMode mode) {
-    if (isKinematic_) return;
+    if (isKinematic_)
+        return;
     const Vector3 arm = position - worldCenterOfMass();
     AddForce(force, mode);
     switch (mode) {
@@ -278,7 +291,8 @@ void Rigidbody::Integrate(float dt, const Vector3& gravity) {
 
     const float energy = 0.5f * (SqrMagnitude(velocity_) + SqrMagnitude(angularVelocity_));
     if (energy < sleepThreshold_) {
-        if (++quietSteps_ >= kStepsBeforeSleep) Sleep();
+        if (++quietSteps_ >= kStepsBeforeSleep)
+            Sleep();
     } else {
         quietSteps_ = 0;
     }

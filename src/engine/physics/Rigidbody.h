@@ -9,7 +9,8 @@
 // Units: velocity in units per second, angularVelocity in RADIANS per second
 // about a world axis, forces in mass units times units per second squared.
 // A kinematic body is never moved by the integrator (its transform is moved by
-// whoever owns it) and starts no collisions.
+// whoever owns it) and starts no collisions; forces on it are ignored. A
+// disabled body, or one on an inactive object, is not stepped at all.
 //
 // Mass properties: the centre of mass (in the object's local space, scale
 // included) and the principal inertia (about the body's local axes) are taken
@@ -34,7 +35,7 @@ enum class ForceMode {
 };
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody() = default;
     // A copy keeps the authored settings and the motion; forces not yet applied
     // stay with the original.
@@ -92,10 +93,10 @@ public:
     // One integration step of dt seconds (the physics world's business).
     void Integrate(float dt, const Vector3& gravity);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void EnsureMassProperties();
     // World inverse inertia applied to a world vector.
     Vector3 InverseInertiaTimes(const Vector3& v);

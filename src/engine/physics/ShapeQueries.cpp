@@ -3,8 +3,7 @@
 namespace engine::shapes {
 
 namespace {
-bool TriangleInBox(const ColliderShape& shape, std::size_t index, const Vec& min,
-                   const Vec& max) {
+bool TriangleInBox(const ColliderShape& shape, std::size_t index, const Vec& min, const Vec& max) {
     Vec lo(0.0);
     Vec hi(0.0);
     shape.Triangle(index).Aabb(lo, hi);
@@ -21,8 +20,10 @@ bool AabbOverlap(const Vec& minA, const Vec& maxA, const Vec& minB, const Vec& m
 bool RayAgainst(const ColliderShape& shape, const Vec& origin, const Vec& direction,
                 double maxDistance, CastHit& hit, int& triangle) {
     triangle = -1;
-    if (shape.empty) return false;
-    if (!shape.triangles) return RayCast(shape.convex, origin, direction, maxDistance, hit);
+    if (shape.empty)
+        return false;
+    if (!shape.triangles)
+        return RayCast(shape.convex, origin, direction, maxDistance, hit);
     bool found = false;
     double limit = maxDistance;
     for (std::size_t i = 0; i < shape.tris.size(); ++i) {
@@ -39,13 +40,16 @@ bool RayAgainst(const ColliderShape& shape, const Vec& origin, const Vec& direct
 }
 
 bool OverlapAgainst(const ColliderShape& shape, const Convex& query) {
-    if (shape.empty) return false;
-    if (!shape.triangles) return Overlap(shape.convex, query);
+    if (shape.empty)
+        return false;
+    if (!shape.triangles)
+        return Overlap(shape.convex, query);
     Vec min(0.0);
     Vec max(0.0);
     query.Aabb(min, max);
     for (std::size_t i = 0; i < shape.tris.size(); ++i) {
-        if (TriangleInBox(shape, i, min, max) && Overlap(shape.Triangle(i), query)) return true;
+        if (TriangleInBox(shape, i, min, max) && Overlap(shape.Triangle(i), query))
+            return true;
     }
     return false;
 }
@@ -53,8 +57,10 @@ bool OverlapAgainst(const ColliderShape& shape, const Convex& query) {
 SweepResult SweepAgainst(const Convex& moving, const Vec& direction, double maxDistance,
                          const ColliderShape& shape, CastHit& hit, int& triangle) {
     triangle = -1;
-    if (shape.empty) return SweepResult::Miss;
-    if (!shape.triangles) return Sweep(moving, direction, maxDistance, shape.convex, hit);
+    if (shape.empty)
+        return SweepResult::Miss;
+    if (!shape.triangles)
+        return Sweep(moving, direction, maxDistance, shape.convex, hit);
     SweepResult result = SweepResult::Miss;
     double limit = maxDistance;
     for (std::size_t i = 0; i < shape.tris.size(); ++i) {
@@ -75,11 +81,15 @@ SweepResult SweepAgainst(const Convex& moving, const Vec& direction, double maxD
 }
 
 bool ShapesOverlap(const ColliderShape& a, const ColliderShape& b) {
-    if (a.empty || b.empty || !AabbOverlap(a.min, a.max, b.min, b.max)) return false;
-    if (!a.triangles) return OverlapAgainst(b, a.convex);
-    if (!b.triangles) return OverlapAgainst(a, b.convex);
+    if (a.empty || b.empty || !AabbOverlap(a.min, a.max, b.min, b.max))
+        return false;
+    if (!a.triangles)
+        return OverlapAgainst(b, a.convex);
+    if (!b.triangles)
+        return OverlapAgainst(a, b.convex);
     for (std::size_t i = 0; i < a.tris.size(); ++i) {
-        if (TriangleInBox(a, i, b.min, b.max) && OverlapAgainst(b, a.Triangle(i))) return true;
+        if (TriangleInBox(a, i, b.min, b.max) && OverlapAgainst(b, a.Triangle(i)))
+            return true;
     }
     return false;
 }

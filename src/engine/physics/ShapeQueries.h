@@ -8,7 +8,9 @@
 
 namespace engine::shapes {
 
-inline Vec ToVec(const Vector3& v) { return Vec(v.x, v.y, v.z); }
+inline Vec ToVec(const Vector3& v) {
+    return Vec(v.x, v.y, v.z);
+}
 inline Vector3 ToVector3(const Vec& v) {
     return Vector3(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z));
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     SphereCollider() = default;
     SphereCollider(const SphereCollider&) = default;
 
@@ -18,7 +18,7 @@ public:
 
     void BuildShape(shapes::ColliderShape& out) const override;
 
-private:
+  private:
     Vector3 center_{0.0f, 0.0f, 0.0f};
     float radius_ = 0.5f;
 };

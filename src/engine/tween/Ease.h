@@ -69,7 +69,7 @@ using EaseFunction = std::function<float(float)>;
 // The ease a tween carries: a named shape, a function of t, or a curve sampled
 // from time 0 to its last key's time. Copying shares the curve.
 class EaseSpec {
-public:
+  public:
     EaseSpec() = default;
     EaseSpec(Ease ease, float overshoot = kDefaultOvershoot, float period = kDefaultPeriod)
         : ease_(ease), overshoot_(overshoot), period_(period) {}
@@ -82,7 +82,7 @@ public:
     Ease ease() const { return ease_; }
     bool IsNamed() const { return !function_ && !curve_; }
 
-private:
+  private:
     Ease ease_ = kDefaultEase;
     float overshoot_ = kDefaultOvershoot;
     float period_ = kDefaultPeriod;

@@ -24,9 +24,9 @@
 namespace engine {
 
 template <class T>
-concept TweenableValue = std::is_same_v<T, float> || std::is_same_v<T, Vector2> ||
-                         std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                         std::is_same_v<T, Color> || std::is_same_v<T, Quaternion>;
+concept TweenableValue =
+    std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Color> || std::is_same_v<T, Quaternion>;
 
 // The property from its current value to `end` over `duration` seconds.
 // Quaternions travel by spherical interpolation, the short way.

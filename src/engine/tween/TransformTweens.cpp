@@ -79,9 +79,10 @@ Tween AxisTween(Transform& transform, std::function<Vector3()> get,
         v[axis] = value;
         set(v);
     };
-    return Make(transform,
-                std::make_unique<PropertyDriver<float>>(std::move(getAxis), std::move(setAxis), end),
-                duration);
+    return Make(
+        transform,
+        std::make_unique<PropertyDriver<float>>(std::move(getAxis), std::move(setAxis), end),
+        duration);
 }
 
 template <class T, class G, class S>
@@ -132,10 +133,10 @@ Tween TweenLocalMoveZ(Transform& transform, float z, float duration) {
 Tween TweenRotate(Transform& transform, const Vector3& endDegrees, float duration,
                   RotateMode mode) {
     const Access a{&transform};
-    return Make(transform,
-                std::make_unique<EulerRotationDriver>(a.Rotation(), a.SetRotation(), endDegrees,
-                                                      mode),
-                duration);
+    return Make(
+        transform,
+        std::make_unique<EulerRotationDriver>(a.Rotation(), a.SetRotation(), endDegrees, mode),
+        duration);
 }
 Tween TweenLocalRotate(Transform& transform, const Vector3& endDegrees, float duration,
                        RotateMode mode) {
@@ -181,33 +182,34 @@ Tween TweenScaleZ(Transform& transform, float z, float duration) {
 Tween TweenBlendableMoveBy(Transform& transform, const Vector3& by, float duration) {
     const Access a{&transform};
     return Make(transform,
-                std::make_unique<BlendableVectorDriver>(a.Position(), a.SetPosition(), by),
+                std::make_unique<BlendableDriver<Vector3>>(a.Position(), a.SetPosition(), by),
                 duration);
 }
 Tween TweenBlendableLocalMoveBy(Transform& transform, const Vector3& by, float duration) {
     const Access a{&transform};
-    return Make(transform,
-                std::make_unique<BlendableVectorDriver>(a.LocalPosition(), a.SetLocalPosition(),
-                                                        by),
-                duration);
+    return Make(
+        transform,
+        std::make_unique<BlendableDriver<Vector3>>(a.LocalPosition(), a.SetLocalPosition(), by),
+        duration);
 }
 Tween TweenBlendableRotateBy(Transform& transform, const Vector3& byDegrees, float duration) {
     const Access a{&transform};
-    return Make(transform,
-                std::make_unique<BlendableRotationDriver>(a.Rotation(), a.SetRotation(), byDegrees),
-                duration);
+    return Make(
+        transform,
+        std::make_unique<BlendableDriver<Quaternion>>(a.Rotation(), a.SetRotation(), byDegrees),
+        duration);
 }
 Tween TweenBlendableLocalRotateBy(Transform& transform, const Vector3& byDegrees, float duration) {
     const Access a{&transform};
     return Make(transform,
-                std::make_unique<BlendableRotationDriver>(a.LocalRotation(), a.SetLocalRotation(),
-                                                          byDegrees),
+                std::make_unique<BlendableDriver<Quaternion>>(a.LocalRotation(),
+                                                              a.SetLocalRotation(), byDegrees),
                 duration);
 }
 Tween TweenBlendableScaleBy(Transform& transform, const Vector3& by, float duration) {
     const Access a{&transform};
     return Make(transform,
-                std::make_unique<BlendableVectorDriver>(a.LocalScale(), a.SetLocalScale(), by),
+                std::make_unique<BlendableDriver<Vector3>>(a.LocalScale(), a.SetLocalScale(), by),
                 duration);
 }
 
@@ -217,24 +219,24 @@ Tween TweenPunchPosition(Transform& transform, const Vector3& punch, float durat
                          float elasticity) {
     const Access a{&transform};
     return Make(transform,
-                std::make_unique<PunchVectorDriver>(a.LocalPosition(), a.SetLocalPosition(), punch,
-                                                    vibrato, elasticity),
+                std::make_unique<PunchDriver<Vector3>>(a.LocalPosition(), a.SetLocalPosition(),
+                                                       punch, vibrato, elasticity),
                 duration);
 }
 Tween TweenPunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato,
                       float elasticity) {
     const Access a{&transform};
     return Make(transform,
-                std::make_unique<PunchVectorDriver>(a.LocalScale(), a.SetLocalScale(), punch,
-                                                    vibrato, elasticity),
+                std::make_unique<PunchDriver<Vector3>>(a.LocalScale(), a.SetLocalScale(), punch,
+                                                       vibrato, elasticity),
                 duration);
 }
 Tween TweenPunchRotation(Transform& transform, const Vector3& punchDegrees, float duration,
                          int vibrato, float elasticity) {
     const Access a{&transform};
     return Make(transform,
-                std::make_unique<PunchRotationDriver>(a.LocalRotation(), a.SetLocalRotation(),
-                                                      punchDegrees, vibrato, elasticity),
+                std::make_unique<PunchDriver<Quaternion>>(a.LocalRotation(), a.SetLocalRotation(),
+                                                          punchDegrees, vibrato, elasticity),
                 duration);
 }
 

@@ -51,8 +51,8 @@ Tween TweenBlendableScaleBy(Transform& transform, const Vector3& by, float durat
 // vibrato: half-waves over the tween; elasticity 0..1: how far the swings back go.
 Tween TweenPunchPosition(Transform& transform, const Vector3& punch, float duration,
                          int vibrato = 10, float elasticity = 1.0f);
-Tween TweenPunchScale(Transform& transform, const Vector3& punch, float duration,
-                      int vibrato = 10, float elasticity = 1.0f);
+Tween TweenPunchScale(Transform& transform, const Vector3& punch, float duration, int vibrato = 10,
+                      float elasticity = 1.0f);
 Tween TweenPunchRotation(Transform& transform, const Vector3& punchDegrees, float duration,
                          int vibrato = 10, float elasticity = 1.0f);
 

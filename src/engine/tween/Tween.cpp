@@ -129,7 +129,8 @@ Tween& Tween::SetRelative(bool relative) {
     TweenSystem::Record* r = TweenSystem::Find(id_);
     if (r != nullptr && TweenSystem::FromId(id_)->CanSetUp(*r, "SetRelative")) {
         if (r->startCaptured)
-            Log::Warning("Tween: SetRelative after From is ignored; From takes its own relative flag");
+            Log::Warning(
+                "Tween: SetRelative after From is ignored; From takes its own relative flag");
         else
             r->relative = relative;
     }
@@ -172,34 +173,30 @@ Tween& Tween::SetLink(Ref<Entity> link) {
     return *this;
 }
 
-Tween& Tween::OnStart(Callback callback) {
+Tween& Tween::SetCallback(Callback detail::TweenRecord::*slot, Callback callback) {
     if (TweenSystem::Record* r = TweenSystem::Find(id_))
-        r->onStart = std::move(callback);
+        r->*slot = std::move(callback);
     return *this;
+}
+
+Tween& Tween::OnStart(Callback callback) {
+    return SetCallback(&TweenSystem::Record::onStart, std::move(callback));
 }
 
 Tween& Tween::OnUpdate(Callback callback) {
-    if (TweenSystem::Record* r = TweenSystem::Find(id_))
-        r->onUpdate = std::move(callback);
-    return *this;
+    return SetCallback(&TweenSystem::Record::onUpdate, std::move(callback));
 }
 
 Tween& Tween::OnStepComplete(Callback callback) {
-    if (TweenSystem::Record* r = TweenSystem::Find(id_))
-        r->onStepComplete = std::move(callback);
-    return *this;
+    return SetCallback(&TweenSystem::Record::onStepComplete, std::move(callback));
 }
 
 Tween& Tween::OnComplete(Callback callback) {
-    if (TweenSystem::Record* r = TweenSystem::Find(id_))
-        r->onComplete = std::move(callback);
-    return *this;
+    return SetCallback(&TweenSystem::Record::onComplete, std::move(callback));
 }
 
 Tween& Tween::OnKill(Callback callback) {
-    if (TweenSystem::Record* r = TweenSystem::Find(id_))
-        r->onKill = std::move(callback);
-    return *this;
+    return SetCallback(&TweenSystem::Record::onKill, std::move(callback));
 }
 
 // ---------------------------------------------------------------- control
@@ -218,7 +215,7 @@ Tween& Tween::Play() {
     return *this;
 }
 
-void Tween::Kill(bool complete) {
+void Tween::Kill(bool complete) const {
     TweenSystem::Record* r = TweenSystem::Find(id_);
     if (r == nullptr)
         return;
@@ -228,14 +225,14 @@ void Tween::Kill(bool complete) {
     s->Kill(*r, true);
 }
 
-void Tween::Complete() {
+void Tween::Complete() const {
     TweenSystem::Record* r = TweenSystem::Find(id_);
     if (r == nullptr || r->parent != detail::kNoParent)
         return;
     TweenSystem::FromId(id_)->CompleteAndKill(*r, true);
 }
 
-void Tween::Restart(bool includeDelay) {
+void Tween::Restart(bool includeDelay) const {
     TweenSystem::Record* r = TweenSystem::Find(id_);
     if (r == nullptr || r->parent != detail::kNoParent)
         return;
@@ -243,7 +240,7 @@ void Tween::Restart(bool includeDelay) {
     r->playing = true;
 }
 
-void Tween::Rewind() {
+void Tween::Rewind() const {
     TweenSystem::Record* r = TweenSystem::Find(id_);
     if (r == nullptr || r->parent != detail::kNoParent)
         return;

@@ -4,7 +4,7 @@
 // reads inactive once the tween is killed, has finished (auto-kill), or lost
 // its target, and every method is safe on such a handle (it does nothing).
 //
-//   engine::LocalMove(transform, {0, 2, 0}, 0.3f).SetEase(engine::Ease::OutSine)
+//   engine::TweenLocalMove(transform, {0, 2, 0}, 0.3f).SetEase(engine::Ease::OutSine)
 //       .OnComplete([this] { Landed(); });
 //   co_await tween.AwaitCompletion();   // in a routine
 //
@@ -41,7 +41,7 @@ enum class LoopType {
 };
 
 class Tween {
-public:
+  public:
     using Callback = std::function<void()>;
 
     Tween() = default;
@@ -100,17 +100,17 @@ public:
     Tween& Play();
     // Stops it where it stands; OnKill runs, OnComplete does not. With
     // complete, it first jumps to its end (OnComplete runs).
-    void Kill(bool complete = false);
+    void Kill(bool complete = false) const;
     // Jumps to the end: OnUpdate, OnStepComplete and OnComplete run; then it is
     // killed unless auto-kill is off. Ignored for endless loops.
-    void Complete();
+    void Complete() const;
     // Back to the start value and playing again.
-    void Restart(bool includeDelay = true);
+    void Restart(bool includeDelay = true) const;
     // Back to the start value, paused.
-    void Rewind();
+    void Rewind() const;
     // New start and end (and duration when >= 0); rewinds to the new start
-    // and clears completion, keeping it playing or paused as it was. The type must be the tween's own
-    // (a getter/setter tween of T); otherwise a warning and nothing changes.
+    // and clears completion, keeping it playing or paused as it was. The type must be the tween's
+    // own (a getter/setter tween of T); otherwise a warning and nothing changes.
     template <class T>
     Tween& ChangeValues(const T& start, const T& end, float duration = -1.0f);
     // New end; snapStartValue re-reads the start from the property.
@@ -124,10 +124,11 @@ public:
     explicit operator bool() const { return IsActive(); }
     friend bool operator==(const Tween& a, const Tween& b) { return a.id_ == b.id_; }
 
-protected:
+  protected:
     TweenId id_;
 
-private:
+  private:
+    Tween& SetCallback(Callback detail::TweenRecord::*slot, Callback callback);
     TweenDriver* DriverToChange() const;
     void ValuesChanged(float duration, bool startKnown) const;
     void WarnValueType() const;
@@ -139,7 +140,7 @@ private:
 // tweens after it, so the timeline stays exact at any frame rate. Sequences
 // default to the Linear ease (an ease eases the whole timeline).
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(TweenId id) : Tween(id) {}
 
@@ -160,7 +161,7 @@ public:
     Sequence& PrependCallback(Callback callback);
     Sequence& InsertCallback(float seconds, Callback callback);
 
-private:
+  private:
     enum class Place { End, LastInsert, At, Start };
     // Adds a tween at its place in the timeline; a dead sequence or tween adds nothing.
     void Add(const Tween& tween, Place place, double seconds);

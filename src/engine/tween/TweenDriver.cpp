@@ -11,7 +11,10 @@ namespace engine {
 
 EulerRotationDriver::EulerRotationDriver(Getter getter, Setter setter, const Vector3& endDegrees,
                                          RotateMode mode)
-    : getter_(std::move(getter)), setter_(std::move(setter)), endDegrees_(endDegrees), mode_(mode) {}
+    : getter_(std::move(getter)),
+      setter_(std::move(setter)),
+      endDegrees_(endDegrees),
+      mode_(mode) {}
 
 void EulerRotationDriver::Capture(bool relative) {
     startRotation_ = getter_();
@@ -81,34 +84,13 @@ void EulerRotationDriver::Apply(float e, int cycle) {
 
 // ---------------------------------------------------------------- blendable
 
-void BlendableVectorDriver::Capture(bool /*relative*/) {
-    applied_ = kVector3Zero;
+Vector3 BlendStep(const Vector3& current, const Vector3& from, const Vector3& to) {
+    return current + (to - from);
 }
 
-bool BlendableVectorDriver::MakeFrom(bool /*relative*/) {
-    return false;
-}
-
-void BlendableVectorDriver::Apply(float e, int cycle) {
-    const Vector3 total = by_ * (static_cast<float>(cycle) + e);
-    const Vector3 step = total - applied_;
-    applied_ = total;
-    setter_(getter_() + step);
-}
-
-void BlendableRotationDriver::Capture(bool /*relative*/) {
-    applied_ = kVector3Zero;
-}
-
-bool BlendableRotationDriver::MakeFrom(bool /*relative*/) {
-    return false;
-}
-
-void BlendableRotationDriver::Apply(float e, int cycle) {
-    const Vector3 total = by_ * (static_cast<float>(cycle) + e);
-    const Quaternion step = Euler(total) * Inverse(Euler(applied_));
-    applied_ = total;
-    setter_(Normalize(step * getter_()));
+Quaternion BlendStep(const Quaternion& current, const Vector3& fromDegrees,
+                     const Vector3& toDegrees) {
+    return Normalize(Euler(toDegrees) * Inverse(Euler(fromDegrees)) * current);
 }
 
 // ---------------------------------------------------------------- punch
@@ -121,28 +103,12 @@ float PunchWave(float t, int vibrato, float elasticity) {
     return wave < 0.0f ? wave * Clamp01(elasticity) : wave;
 }
 
-void PunchVectorDriver::Capture(bool /*relative*/) {
-    start_ = getter_();
+Vector3 PunchAt(const Vector3& start, const Vector3& offset) {
+    return start + offset;
 }
 
-bool PunchVectorDriver::MakeFrom(bool /*relative*/) {
-    return false;
-}
-
-void PunchVectorDriver::Apply(float e, int /*cycle*/) {
-    setter_(start_ + punch_ * PunchWave(e, vibrato_, elasticity_));
-}
-
-void PunchRotationDriver::Capture(bool /*relative*/) {
-    start_ = getter_();
-}
-
-bool PunchRotationDriver::MakeFrom(bool /*relative*/) {
-    return false;
-}
-
-void PunchRotationDriver::Apply(float e, int /*cycle*/) {
-    setter_(Normalize(start_ * Euler(punch_ * PunchWave(e, vibrato_, elasticity_))));
+Quaternion PunchAt(const Quaternion& start, const Vector3& offsetDegrees) {
+    return Normalize(start * Euler(offsetDegrees));
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 class TweenDriver {
-public:
+  public:
     virtual ~TweenDriver() = default;
     // Reads the start value; `relative` turns the end into an offset from it.
     virtual void Capture(bool relative) = 0;
@@ -63,7 +63,7 @@ struct TweenValueTraits<Quaternion> {
 // A property reached through a getter and a setter.
 template <class T>
 class PropertyDriver final : public TweenDriver {
-public:
+  public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(const T&)>;
 
@@ -104,7 +104,7 @@ public:
     const T& start() const { return start_; }
     const T& end() const { return end_; }
 
-private:
+  private:
     using Traits = TweenValueTraits<T>;
     Getter getter_;
     Setter setter_;
@@ -122,7 +122,7 @@ enum class RotateMode {
 
 // A rotation property driven through Euler angles (degrees).
 class EulerRotationDriver final : public TweenDriver {
-public:
+  public:
     using Getter = std::function<Quaternion()>;
     using Setter = std::function<void(const Quaternion&)>;
 
@@ -132,7 +132,7 @@ public:
     bool MakeFrom(bool relative) override;
     void Apply(float e, int cycle) override;
 
-private:
+  private:
     Getter getter_;
     Setter setter_;
     Vector3 endDegrees_;
@@ -142,42 +142,34 @@ private:
     Vector3 change_ = kVector3Zero;
 };
 
-// Moves a vector property by an offset in small steps, so that several such
-// tweens (and other code) can move the same property at once.
-class BlendableVectorDriver final : public TweenDriver {
-public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(const Vector3&)>;
+// One step of an additive tween: `current` moved on by the part of the offset
+// between `from` and `to` (a vector: added; a rotation: turned by the Euler
+// angles, about the parent's axes).
+Vector3 BlendStep(const Vector3& current, const Vector3& from, const Vector3& to);
+Quaternion BlendStep(const Quaternion& current, const Vector3& fromDegrees,
+                     const Vector3& toDegrees);
 
-    BlendableVectorDriver(Getter getter, Setter setter, const Vector3& by)
+// Moves a property by an offset in small steps, so that several such tweens
+// (and other code) can move the same property at once. T is Vector3 (moves,
+// scales) or Quaternion (turns by Euler angles).
+template <class T>
+class BlendableDriver final : public TweenDriver {
+  public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    BlendableDriver(Getter getter, Setter setter, const Vector3& by)
         : getter_(std::move(getter)), setter_(std::move(setter)), by_(by) {}
 
-    void Capture(bool relative) override;
-    bool MakeFrom(bool relative) override;
-    void Apply(float e, int cycle) override;
+    void Capture(bool /*relative*/) override { applied_ = kVector3Zero; }
+    bool MakeFrom(bool /*relative*/) override { return false; }
+    void Apply(float e, int cycle) override {
+        const Vector3 total = by_ * (static_cast<float>(cycle) + e);
+        setter_(BlendStep(getter_(), applied_, total));
+        applied_ = total;
+    }
 
-private:
-    Getter getter_;
-    Setter setter_;
-    Vector3 by_;
-    Vector3 applied_ = kVector3Zero;
-};
-
-// Turns a rotation property by Euler angles in small steps about the parent's
-// axes, so that it blends with other turns of the same object.
-class BlendableRotationDriver final : public TweenDriver {
-public:
-    using Getter = std::function<Quaternion()>;
-    using Setter = std::function<void(const Quaternion&)>;
-
-    BlendableRotationDriver(Getter getter, Setter setter, const Vector3& byDegrees)
-        : getter_(std::move(getter)), setter_(std::move(setter)), by_(byDegrees) {}
-
-    void Capture(bool relative) override;
-    bool MakeFrom(bool relative) override;
-    void Apply(float e, int cycle) override;
-
-private:
+  private:
     Getter getter_;
     Setter setter_;
     Vector3 by_;
@@ -188,60 +180,40 @@ private:
 // half-waves, decaying linearly to 0 at t = 1; the swings back are scaled by
 // elasticity (0 none, 1 as far as forward).
 float PunchWave(float t, int vibrato, float elasticity);
+// `start` punched by an offset (a vector: added; a rotation: turned by the
+// Euler angles about its own axes).
+Vector3 PunchAt(const Vector3& start, const Vector3& offset);
+Quaternion PunchAt(const Quaternion& start, const Vector3& offsetDegrees);
 
-// Punches a vector property (local position or scale) away from its start and
-// lets it swing back to rest there.
-class PunchVectorDriver final : public TweenDriver {
-public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(const Vector3&)>;
+// Punches a property away from its start and lets it swing back to rest
+// there. T is Vector3 (local position, scale) or Quaternion (local rotation).
+template <class T>
+class PunchDriver final : public TweenDriver {
+  public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
 
-    PunchVectorDriver(Getter getter, Setter setter, const Vector3& punch, int vibrato,
-                      float elasticity)
+    PunchDriver(Getter getter, Setter setter, const Vector3& punch, int vibrato, float elasticity)
         : getter_(std::move(getter)),
           setter_(std::move(setter)),
+          start_(getter_()),
           punch_(punch),
           vibrato_(vibrato),
           elasticity_(elasticity) {}
 
-    void Capture(bool relative) override;
-    bool MakeFrom(bool relative) override;
-    void Apply(float e, int cycle) override;
+    void Capture(bool /*relative*/) override { start_ = getter_(); }
+    bool MakeFrom(bool /*relative*/) override { return false; }
+    void Apply(float e, int /*cycle*/) override {
+        setter_(PunchAt(start_, punch_ * PunchWave(e, vibrato_, elasticity_)));
+    }
 
-private:
+  private:
     Getter getter_;
     Setter setter_;
+    T start_;
     Vector3 punch_;
     int vibrato_;
     float elasticity_;
-    Vector3 start_ = kVector3Zero;
-};
-
-// Punches a rotation by Euler angles about the object's own axes.
-class PunchRotationDriver final : public TweenDriver {
-public:
-    using Getter = std::function<Quaternion()>;
-    using Setter = std::function<void(const Quaternion&)>;
-
-    PunchRotationDriver(Getter getter, Setter setter, const Vector3& punchDegrees, int vibrato,
-                        float elasticity)
-        : getter_(std::move(getter)),
-          setter_(std::move(setter)),
-          punch_(punchDegrees),
-          vibrato_(vibrato),
-          elasticity_(elasticity) {}
-
-    void Capture(bool relative) override;
-    bool MakeFrom(bool relative) override;
-    void Apply(float e, int cycle) override;
-
-private:
-    Getter getter_;
-    Setter setter_;
-    Vector3 punch_;
-    int vibrato_;
-    float elasticity_;
-    Quaternion start_ = kQuaternionIdentity;
 };
 
 }  // namespace engine

@@ -14,6 +14,10 @@ enum class Ease;
 enum class LoopType;
 enum class RotateMode;
 
+namespace detail {
+struct TweenRecord;
+}
+
 // Names a tween in one World's tween system; 0 in every field is no tween.
 struct TweenId {
     std::uint32_t system = 0;

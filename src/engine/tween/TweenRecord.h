@@ -41,7 +41,7 @@ struct TweenRecord {
     // Settings.
     double duration = 0.0;  // one loop; for a sequence the span of its timeline
     double delay = 0.0;
-    int loops = 1;          // -1: for ever
+    int loops = 1;  // -1: for ever
     LoopType loopType = LoopType::Restart;
     EaseSpec ease;
     bool unscaled = false;
@@ -61,7 +61,7 @@ struct TweenRecord {
     double inner = 0.0;     // sequence: where its children were last rendered
     bool locked = false;    // advanced or rendered once: its set-up is fixed
     bool startCaptured = false;
-    bool started = false;   // past the delay once: OnStart has run
+    bool started = false;  // past the delay once: OnStart has run
     bool complete = false;
 
     std::unique_ptr<TweenDriver> driver;  // a tween's property

@@ -148,15 +148,19 @@ bool TweenSystem::Matches(const Record& record, const Entity& target) const {
     return component != nullptr && static_cast<const Entity*>(&component->gameObject()) == &target;
 }
 
-int TweenSystem::KillTweensOf(const Entity& target, bool complete) {
+bool TweenSystem::IsLiveTopLevel(const Record& r) const {
+    return r.inUse && !r.killed && r.parent == detail::kNoParent;
+}
+
+int TweenSystem::KillWhere(const Entity* target, bool complete) {
     int count = 0;
     // Completing may run callbacks that add tweens: only the ones there now.
     const std::vector<std::uint32_t> slots = top_;
     for (std::uint32_t slot : slots) {
         Record& r = records_[slot];
-        if (!r.inUse || r.killed || r.parent != detail::kNoParent || !Matches(r, target))
+        if (!IsLiveTopLevel(r) || (target != nullptr && !Matches(r, *target)))
             continue;
-        if (complete && !r.Infinite())
+        if (complete)
             CompleteAndKill(r, false);
         Kill(r, true);
         ++count;
@@ -164,38 +168,24 @@ int TweenSystem::KillTweensOf(const Entity& target, bool complete) {
     return count;
 }
 
-bool TweenSystem::IsTweening(const Entity& target) const {
-    for (std::uint32_t slot : top_) {
-        const Record& r = records_[slot];
-        if (r.inUse && !r.killed && r.parent == detail::kNoParent && Matches(r, target))
-            return true;
-    }
-    return false;
+int TweenSystem::KillTweensOf(const Entity& target, bool complete) {
+    return KillWhere(&target, complete);
 }
 
 int TweenSystem::KillAll(bool complete) {
-    int count = 0;
-    const std::vector<std::uint32_t> slots = top_;
-    for (std::uint32_t slot : slots) {
-        Record& r = records_[slot];
-        if (!r.inUse || r.killed || r.parent != detail::kNoParent)
-            continue;
-        if (complete && !r.Infinite())
-            CompleteAndKill(r, false);
-        Kill(r, true);
-        ++count;
-    }
-    return count;
+    return KillWhere(nullptr, complete);
+}
+
+bool TweenSystem::IsTweening(const Entity& target) const {
+    return std::any_of(top_.begin(), top_.end(), [this, &target](std::uint32_t slot) {
+        return IsLiveTopLevel(records_[slot]) && Matches(records_[slot], target);
+    });
 }
 
 int TweenSystem::ActiveCount() const {
-    int count = 0;
-    for (std::uint32_t slot : top_) {
-        const Record& r = records_[slot];
-        if (r.inUse && !r.killed && r.parent == detail::kNoParent)
-            ++count;
-    }
-    return count;
+    return static_cast<int>(std::count_if(top_.begin(), top_.end(), [this](std::uint32_t slot) {
+        return IsLiveTopLevel(records_[slot]);
+    }));
 }
 
 // ---------------------------------------------------------------- the phase
@@ -206,7 +196,7 @@ void TweenSystem::AfterRoutines() {
     const std::size_t count = top_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Record& r = records_[top_[i]];
-        if (!r.inUse || r.killed || r.parent != detail::kNoParent)
+        if (!IsLiveTopLevel(r))
             continue;
         if (!TargetsAlive(r)) {
             Kill(r, false);
@@ -220,10 +210,7 @@ void TweenSystem::AfterRoutines() {
 }
 
 void TweenSystem::Compact() {
-    std::erase_if(top_, [this](std::uint32_t slot) {
-        const Record& r = records_[slot];
-        return !r.inUse || r.killed || r.parent != detail::kNoParent;
-    });
+    std::erase_if(top_, [this](std::uint32_t slot) { return !IsLiveTopLevel(records_[slot]); });
     for (std::uint32_t slot : killed_) {
         Record& r = records_[slot];
         const std::uint32_t generation = r.generation + 1;
@@ -236,11 +223,14 @@ void TweenSystem::Compact() {
 }
 
 void TweenSystem::Advance(Record& r, double dt) {
+    // Stopped time (time scale 0) moves nothing and calls nothing.
+    if (!(dt > 0.0))
+        return;
     if (r.Infinite() && !(r.duration > 0.0)) {
         Log::Warning("Tween: endless loops of nothing run once; give the tween a duration");
         r.loops = 1;
     }
-    double position = r.position + std::max(0.0, dt);
+    double position = r.position + dt;
     const double full = r.FullDuration();
     if (!r.Infinite() && position + kTimeEpsilon >= full)
         position = full;
@@ -263,7 +253,8 @@ void TweenSystem::Split(const Record& r, double position, int& loop, double& fra
         return;
     }
     const double u = std::max(0.0, position - r.delay) / r.duration;
-    const double whole = std::floor(u);
+    // A step that lands within float noise of a loop's end has finished that loop.
+    const double whole = std::floor(u + kTimeEpsilon / r.duration);
     loop = whole >= static_cast<double>(std::numeric_limits<int>::max())
                ? std::numeric_limits<int>::max()
                : static_cast<int>(whole);
@@ -320,16 +311,19 @@ void TweenSystem::FinishOrReopen(Record& r, double position) {
     }
 }
 
-void TweenSystem::GotoTween(Record& r, double position) {
-    const double old = r.position;
+bool TweenSystem::Enter(Record& r, double position) {
     r.position = position;
     r.locked = true;
     if (position < r.delay) {
-        // Only reached going back (a rewind or a yoyo of its sequence).
-        if (r.startCaptured)
-            Render(r, 0, 0.0);
+        // Only reached going back (a rewind or a yoyo of its sequence): show the start.
+        if (r.startCaptured) {
+            if (r.isSequence)
+                SetInner(r, 0.0);
+            else
+                Render(r, 0, 0.0);
+        }
         r.complete = false;
-        return;
+        return false;
     }
     if (!r.startCaptured) {
         r.startCaptured = true;
@@ -339,9 +333,14 @@ void TweenSystem::GotoTween(Record& r, double position) {
     if (!r.started) {
         r.started = true;
         Fire(r, &Record::onStart);
-        if (r.killed)
-            return;
     }
+    return !r.killed;
+}
+
+void TweenSystem::GotoTween(Record& r, double position) {
+    const double old = r.position;
+    if (!Enter(r, position))
+        return;
     int loop = 0;
     double fraction = 0.0;
     Split(r, position, loop, fraction);
@@ -372,20 +371,8 @@ double TweenSystem::InnerAt(const Record& r, int loop, double fraction) const {
 void TweenSystem::GotoSequence(Record& r, double position) {
     const double old = r.position;
     const bool wasLocked = r.locked;
-    r.position = position;
-    r.locked = true;
-    if (position < r.delay) {
-        if (r.started)
-            SetInner(r, 0.0);
-        r.complete = false;
+    if (!Enter(r, position))
         return;
-    }
-    if (!r.started) {
-        r.started = true;
-        Fire(r, &Record::onStart);
-        if (r.killed)
-            return;
-    }
     int loop = 0;
     double fraction = 0.0;
     Split(r, position, loop, fraction);
@@ -535,6 +522,11 @@ bool TweenSystem::CanAdd(Record& s, Record* child) const {
         return true;  // a dead tween adds nothing, quietly
     if (child->parent != detail::kNoParent) {
         Log::Error("Sequence: the tween is already in a sequence; a tween can be in one only");
+        return false;
+    }
+    if (child->locked) {
+        Log::Error(
+            "Sequence: the tween is already moving; add tweens in the call that creates them");
         return false;
     }
     for (const Record* up = &s; up != nullptr;

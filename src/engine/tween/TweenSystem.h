@@ -18,7 +18,7 @@
 namespace engine {
 
 class TweenSystem final : public WorldSystem {
-public:
+  public:
     explicit TweenSystem(World& world);
     ~TweenSystem() override;
     TweenSystem(const TweenSystem&) = delete;
@@ -46,7 +46,7 @@ public:
 
     void AfterRoutines() override;
 
-private:
+  private:
     friend class Tween;
     friend class Sequence;
     using Record = detail::TweenRecord;
@@ -62,9 +62,15 @@ private:
     const Record* Child(const detail::SequenceItem& item) const;
     bool TargetsAlive(const Record& record) const;
     bool Matches(const Record& record, const Entity& target) const;
+    bool IsLiveTopLevel(const Record& record) const;
+    // Kills the live top-level tweens of `target` (all when null).
+    int KillWhere(const Entity* target, bool complete);
 
     void Advance(Record& record, double dt);
     void Goto(Record& record, double position);
+    // Moves the clock and starts the record when its delay is over; false when
+    // there is nothing more to do (still in the delay, or killed by OnStart).
+    bool Enter(Record& record, double position);
     void GotoTween(Record& record, double position);
     void GotoSequence(Record& record, double position);
     void Render(Record& record, int loop, double fraction);
@@ -89,9 +95,10 @@ private:
     std::uint32_t serial_;
     std::deque<Record> records_;  // a deque: records stay put while callbacks add tweens
     std::vector<std::uint32_t> free_;
-    std::vector<std::uint32_t> top_;      // slots of the tweens the phase steps, in creation order
-    std::vector<std::uint32_t> killed_;   // released after the phase, so callbacks never lose a record
-    int silent_ = 0;                      // > 0 while rewinding: no callbacks
+    std::vector<std::uint32_t> top_;  // slots of the tweens the phase steps, in creation order
+    std::vector<std::uint32_t>
+        killed_;      // released after the phase, so callbacks never lose a record
+    int silent_ = 0;  // > 0 while rewinding: no callbacks
 };
 
 // KillTweensOf in the current World's tween system.

@@ -7,10 +7,10 @@
 namespace engine {
 
 class Button : public Selectable {
-public:
+  public:
     Event<> onClick;
 
-protected:
+  protected:
     void OnPressed() override { onClick.Invoke(); }
 };
 

@@ -11,17 +11,21 @@
 
 namespace engine {
 
-Camera* Canvas::camera() const { return worldCamera.Get(); }
+Camera* Canvas::camera() const {
+    return worldCamera.Get();
+}
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t != nullptr; t = t->parent()) {
-        if (t->gameObject().GetComponent<Canvas>() != nullptr) return false;
+        if (t->gameObject().GetComponent<Canvas>() != nullptr)
+            return false;
     }
     return true;
 }
 
 Rect Canvas::pixelRect() const {
-    if (const Camera* cam = camera()) return cam->pixelRect();
+    if (const Camera* cam = camera())
+        return cam->pixelRect();
     const ScreenSize& screen = gameObject().world().screen();
     return Rect(0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height));
 }
@@ -39,12 +43,17 @@ float Canvas::ScaleFactor() const {
     return factor > 0.0f && std::isfinite(factor) ? factor : 1.0f;
 }
 
-Vector2 Canvas::LiveSize() const { return pixelRect().Size() / ScaleFactor(); }
+Vector2 Canvas::LiveSize() const {
+    return pixelRect().Size() / ScaleFactor();
+}
 
-Vector2 Canvas::size() const { return placed_ ? placedSize_ : LiveSize(); }
+Vector2 Canvas::size() const {
+    return placed_ ? placedSize_ : LiveSize();
+}
 
 void Canvas::UpdatePlacement() {
-    if (gameObject().IsTemplate() || !isRootCanvas()) return;
+    if (gameObject().IsTemplate() || !isRootCanvas())
+        return;
     const Vector2 live = LiveSize();
     if (placed_ && live != placedSize_) {
         ui::KeepAnchoredPositions(gameObject(), false, [&] { placedSize_ = live; });
@@ -59,7 +68,8 @@ void Canvas::UpdatePlacement() {
         const Vector3 onePixel =
             cam->ScreenToWorldPoint({centre.x + 1.0f, centre.y, planeDistance}) - middle;
         float unit = glm::length(onePixel) * ScaleFactor();
-        if (!(unit > 0.0f) || !std::isfinite(unit)) unit = 1.0f;
+        if (!(unit > 0.0f) || !std::isfinite(unit))
+            unit = 1.0f;
         t.SetPositionAndRotation(middle, cam->transform().rotation());
         t.SetLocalScale({unit, unit, unit});
     } else {
@@ -78,7 +88,8 @@ Vector2 Canvas::CanvasToScreenPoint(const Vector2& canvas) const {
 }
 
 Vector3 Canvas::ScreenToWorldPoint(const Vector2& screen) const {
-    if (const Camera* cam = camera()) return cam->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+    if (const Camera* cam = camera())
+        return cam->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
     return {screen.x, screen.y, 0.0f};
 }
 
@@ -104,7 +115,8 @@ Vector2 Canvas::WorldToCanvasPoint(const Vector3& world, const Camera& seenBy) c
 }
 
 Ray Canvas::ScreenPointToRay(const Vector2& screen) const {
-    if (const Camera* cam = camera()) return cam->ScreenPointToRay(screen);
+    if (const Camera* cam = camera())
+        return cam->ScreenPointToRay(screen);
     return Ray({screen.x, screen.y, 0.0f}, kVector3Forward);
 }
 

@@ -28,7 +28,7 @@ namespace engine {
 class Camera;
 
 class Canvas : public Component {
-public:
+  public:
     Ref<Camera> worldCamera;
     float planeDistance = 100.0f;
     // Higher orders are drawn (and tapped) over lower ones.
@@ -67,11 +67,11 @@ public:
     // from the pixel for a screen canvas).
     Ray ScreenPointToRay(const Vector2& screen) const;
 
-protected:
+  protected:
     void OnEnable() override { UpdatePlacement(); }
     void LateUpdate() override { UpdatePlacement(); }
 
-private:
+  private:
     Vector2 LiveSize() const;
 
     Vector2 placedSize_{0.0f, 0.0f};

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::kWhite;
     bool raycastTarget = true;
 };

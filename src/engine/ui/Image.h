@@ -10,13 +10,13 @@
 namespace engine {
 
 class Image : public Graphic {
-public:
+  public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
     std::string sprite;
 
-private:
+  private:
     float fillAmount_ = 1.0f;
 };
 

@@ -16,7 +16,8 @@ namespace {
 void CollectRects(Object& object, std::vector<RectTransform*>& out) {
     for (Transform* child : object.transform().children()) {
         Object& o = child->gameObject();
-        if (auto* rect = o.GetComponent<RectTransform>()) out.push_back(rect);
+        if (auto* rect = o.GetComponent<RectTransform>())
+            out.push_back(rect);
         CollectRects(o, out);
     }
 }
@@ -28,21 +29,24 @@ namespace ui {
 void KeepAnchoredPositions(Object& root, bool includeRoot, const std::function<void()>& change) {
     std::vector<RectTransform*> rects;
     if (includeRoot) {
-        if (auto* own = root.GetComponent<RectTransform>()) rects.push_back(own);
+        if (auto* own = root.GetComponent<RectTransform>())
+            rects.push_back(own);
     }
     CollectRects(root, rects);
     std::vector<std::pair<RectTransform*, Vector2>> saved;
     saved.reserve(rects.size());
-    for (RectTransform* rect : rects) saved.emplace_back(rect, rect->anchoredPosition());
+    for (RectTransform* rect : rects)
+        saved.emplace_back(rect, rect->anchoredPosition());
     change();
-    for (const auto& [rect, position] : saved) rect->SetAnchoredPosition(position);
+    for (const auto& [rect, position] : saved)
+        rect->SetAnchoredPosition(position);
 }
 
 }  // namespace ui
 
 bool RectTransform::FrameOf(const Object& object, Frame& frame) {
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr &&
-                                                              canvas->isRootCanvas()) {
+    if (const Canvas* canvas = object.GetComponent<Canvas>();
+        canvas != nullptr && canvas->isRootCanvas()) {
         frame = Frame{canvas->size(), {0.5f, 0.5f}};
         return true;
     }
@@ -55,7 +59,8 @@ bool RectTransform::FrameOf(const Object& object, Frame& frame) {
 
 RectTransform::Frame RectTransform::ParentFrame() const {
     Frame frame{{0.0f, 0.0f}, {0.5f, 0.5f}};
-    if (const Transform* parent = transform().parent()) FrameOf(parent->gameObject(), frame);
+    if (const Transform* parent = transform().parent())
+        FrameOf(parent->gameObject(), frame);
     return frame;
 }
 
@@ -69,9 +74,13 @@ Vector2 RectTransform::AnchorReference(const Frame& parent) const {
     return parentMin + parent.size * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
-void RectTransform::SetAnchorMin(const Vector2& anchor) { SetAnchors(anchor, anchorMax_); }
+void RectTransform::SetAnchorMin(const Vector2& anchor) {
+    SetAnchors(anchor, anchorMax_);
+}
 
-void RectTransform::SetAnchorMax(const Vector2& anchor) { SetAnchors(anchorMin_, anchor); }
+void RectTransform::SetAnchorMax(const Vector2& anchor) {
+    SetAnchors(anchorMin_, anchor);
+}
 
 void RectTransform::SetAnchors(const Vector2& min, const Vector2& max) {
     ui::KeepAnchoredPositions(gameObject(), true, [&] {
@@ -109,7 +118,8 @@ void RectTransform::SetAnchoredPosition(const Vector2& position) {
 }
 
 Vector2 RectTransform::size() const {
-    if (const Canvas* canvas = GetComponent<Canvas>(); canvas != nullptr && canvas->isRootCanvas()) {
+    if (const Canvas* canvas = GetComponent<Canvas>();
+        canvas != nullptr && canvas->isRootCanvas()) {
         return canvas->size();
     }
     return ParentFrame().size * (anchorMax_ - anchorMin_) + sizeDelta_;
@@ -123,7 +133,8 @@ Rect RectTransform::rect() const {
 Canvas* RectTransform::canvas() const {
     Canvas* found = nullptr;
     for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) found = c;
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>())
+            found = c;
     }
     return found;
 }
@@ -131,8 +142,9 @@ Canvas* RectTransform::canvas() const {
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     const Transform& t = transform();
-    return {t.TransformPoint({r.XMin(), r.YMin(), 0.0f}), t.TransformPoint({r.XMin(), r.YMax(), 0.0f}),
-            t.TransformPoint({r.XMax(), r.YMax(), 0.0f}), t.TransformPoint({r.XMax(), r.YMin(), 0.0f})};
+    return {
+        t.TransformPoint({r.XMin(), r.YMin(), 0.0f}), t.TransformPoint({r.XMin(), r.YMax(), 0.0f}),
+        t.TransformPoint({r.XMax(), r.YMax(), 0.0f}), t.TransformPoint({r.XMax(), r.YMin(), 0.0f})};
 }
 
 namespace {
@@ -175,9 +187,11 @@ bool RectTransform::ScreenPointToLocalPoint(const Vector2& screen, Vector2& loca
     const Transform& t = transform();
     const Vector3 normal = t.forward();
     const float facing = glm::dot(ray.Direction(), normal);
-    if (std::fabs(facing) < 1e-6f) return false;
+    if (std::fabs(facing) < 1e-6f)
+        return false;
     const float distance = glm::dot(t.position() - ray.Origin(), normal) / facing;
-    if (throughCamera && distance < 0.0f) return false;
+    if (throughCamera && distance < 0.0f)
+        return false;
     const Vector3 hit = t.InverseTransformPoint(ray.GetPoint(distance));
     local = {hit.x, hit.y};
     return true;

@@ -27,7 +27,7 @@ class Canvas;
 class Object;
 
 class RectTransform : public Component {
-public:
+  public:
     const Vector2& anchorMin() const { return anchorMin_; }
     const Vector2& anchorMax() const { return anchorMax_; }
     const Vector2& pivot() const { return pivot_; }
@@ -62,7 +62,7 @@ public:
     bool ScreenPointToLocalPoint(const Vector2& screen, Vector2& local) const;
     bool ContainsScreenPoint(const Vector2& screen) const;
 
-private:
+  private:
     struct Frame {
         Vector2 size{0.0f, 0.0f};
         Vector2 pivot{0.5f, 0.5f};

@@ -14,18 +14,18 @@ bool Click(Selectable& control);
 }
 
 class Selectable : public Component {
-public:
+  public:
     // Off: presses are refused (the control still stops taps under it).
     bool interactable = true;
 
     // Interactable, enabled and on an object active in the hierarchy.
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
 
-protected:
+  protected:
     // One accepted press.
     virtual void OnPressed() = 0;
 
-private:
+  private:
     friend bool ui::Click(Selectable& control);
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Shadow : public Component {
-public:
+  public:
     Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
     Vector2 effectDistance{1.0f, -1.0f};  // canvas units
 };

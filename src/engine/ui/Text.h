@@ -9,7 +9,7 @@
 namespace engine {
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     bool shadow = false;
 };

@@ -8,11 +8,12 @@
 namespace engine {
 
 class Toggle : public Selectable {
-public:
+  public:
     bool isOn() const { return isOn_; }
     // Raises onValueChanged when the state changes.
     void SetIsOn(bool on) {
-        if (isOn_ == on) return;
+        if (isOn_ == on)
+            return;
         isOn_ = on;
         onValueChanged.Invoke(on);
     }
@@ -20,10 +21,10 @@ public:
 
     Event<bool> onValueChanged;
 
-protected:
+  protected:
     void OnPressed() override { SetIsOn(!isOn_); }
 
-private:
+  private:
     bool isOn_ = true;
 };
 

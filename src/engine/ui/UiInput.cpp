@@ -28,9 +28,11 @@ std::string PathOf(const Object& object) {
 
 bool IsRaycastTarget(const Object& object) {
     for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled()) continue;
+        if (!component->isActiveAndEnabled())
+            continue;
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
-            if (graphic->raycastTarget) return true;
+            if (graphic->raycastTarget)
+                return true;
         } else if (dynamic_cast<const Selectable*>(component.get()) != nullptr) {
             return true;
         }
@@ -40,11 +42,14 @@ bool IsRaycastTarget(const Object& object) {
 
 // Depth first in drawing order; the last hit is the topmost.
 void HitTree(Object& object, const Vector2& screen, Object*& topmost) {
-    if (!object.activeSelf()) return;
+    if (!object.activeSelf())
+        return;
     if (const auto* rect = object.GetComponent<RectTransform>()) {
-        if (IsRaycastTarget(object) && rect->ContainsScreenPoint(screen)) topmost = &object;
+        if (IsRaycastTarget(object) && rect->ContainsScreenPoint(screen))
+            topmost = &object;
     }
-    for (Transform* child : object.transform().children()) HitTree(child->gameObject(), screen, topmost);
+    for (Transform* child : object.transform().children())
+        HitTree(child->gameObject(), screen, topmost);
 }
 
 }  // namespace
@@ -71,10 +76,12 @@ bool Click(Selectable& control) {
 
 Object* RaycastObject(const Vector2& screen) {
     World* world = World::TryCurrent();
-    if (world == nullptr) return nullptr;
+    if (world == nullptr)
+        return nullptr;
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : world->FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
@@ -87,7 +94,9 @@ Object* RaycastObject(const Vector2& screen) {
     return topmost;
 }
 
-bool IsPointerOverUi(const Vector2& screen) { return RaycastObject(screen) != nullptr; }
+bool IsPointerOverUi(const Vector2& screen) {
+    return RaycastObject(screen) != nullptr;
+}
 
 Selectable* SelectableAt(const Vector2& screen) {
     const Object* hit = RaycastObject(screen);
@@ -95,14 +104,17 @@ Selectable* SelectableAt(const Vector2& screen) {
          t = t->parent()) {
         for (const auto& component : t->gameObject().components()) {
             auto* control = dynamic_cast<Selectable*>(component.get());
-            if (control == nullptr || !control->isActiveAndEnabled()) continue;
+            if (control == nullptr || !control->isActiveAndEnabled())
+                continue;
             return control->interactable ? control : nullptr;
         }
     }
     return nullptr;
 }
 
-Button* ButtonAt(const Vector2& screen) { return dynamic_cast<Button*>(SelectableAt(screen)); }
+Button* ButtonAt(const Vector2& screen) {
+    return dynamic_cast<Button*>(SelectableAt(screen));
+}
 
 bool TapAt(const Vector2& screen) {
     Selectable* control = SelectableAt(screen);

@@ -6,24 +6,32 @@
 engine::VirtualCamera* CameraSystem::GetCamera(std::string_view cameraName) const {
     for (const auto& ref : cameras) {
         engine::VirtualCamera* camera = ref.Get();
-        if (camera != nullptr && camera->gameObject().name() == cameraName) return camera;
+        if (camera != nullptr && camera->gameObject().name() == cameraName)
+            return camera;
     }
     return nullptr;
 }
 
-void CameraSystem::BlendTo(std::string_view cameraName) { BlendTo(GetCamera(cameraName)); }
+void CameraSystem::BlendTo(std::string_view cameraName) {
+    BlendTo(GetCamera(cameraName));
+}
 
 void CameraSystem::BlendTo(engine::VirtualCamera* camera) {
-    if (camera == nullptr) return;
+    if (camera == nullptr)
+        return;
     for (const auto& ref : cameras) {
-        if (engine::VirtualCamera* other = ref.Get()) other->gameObject().SetActive(other == camera);
+        if (engine::VirtualCamera* other = ref.Get())
+            other->gameObject().SetActive(other == camera);
     }
 }
 
-void CameraSystem::CutTo(std::string_view cameraName) { CutTo(GetCamera(cameraName)); }
+void CameraSystem::CutTo(std::string_view cameraName) {
+    CutTo(GetCamera(cameraName));
+}
 
 void CameraSystem::CutTo(engine::VirtualCamera* camera) {
-    if (camera == nullptr) return;
+    if (camera == nullptr)
+        return;
     BlendTo(camera);
     engine::Object& object = camera->gameObject();
     object.SetActive(false);

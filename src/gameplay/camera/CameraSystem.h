@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 
 class CameraSystem : public engine::Component {
-public:
+  public:
     CameraSystem() = default;
     CameraSystem(const CameraSystem&) = default;
 

@@ -4,6 +4,7 @@
 // authored for a portrait screen of aspect 0.8), never less than what the
 // box's height asks, and the camera's target raised by the box's height.
 
+#include "data/tuning/TuningRecords.h"
 #include "engine/curve/AnimationCurve.h"
 #include "engine/math/Bounds.h"
 
@@ -31,5 +32,19 @@ float PuzzleFieldOfView(const engine::AnimationCurve& boxExtentToFov,
                         const engine::AnimationCurve& boxHeightToFov, float boxVerticalExtent,
                         float boxHeight, float aspect);
 
+float PuzzleFieldOfView(const CameraVars& vars, float boxVerticalExtent, float boxHeight,
+                        float aspect);
+
 // The aspect of the current World's screen (0.8 without one).
 float CurrentScreenAspect();
+
+// Sets the lens of "PuzzleCam" for the box on the current screen. Without
+// that camera: a warning, nothing changes.
+void ApplyPuzzleFov(CameraSystem& cameras, const CameraVars& vars, float boxVerticalExtent,
+                    float boxHeight);
+
+// Frames a box by its design bounds: the lens, the camera's target raised to
+// the height's follow offset (when there is a target), and a blend to
+// "PuzzleCam".
+void FramePuzzle(CameraSystem& cameras, const CameraVars& vars, const engine::Bounds& designBounds,
+                 engine::Transform* puzzleCamTarget);

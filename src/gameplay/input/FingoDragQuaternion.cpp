@@ -1,14 +1,28 @@
 #include "gameplay/input/FingoDragQuaternion.h"
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/input/FingerGesture.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "gameplay/startup/Main.h"
 
 void FingoDragQuaternion::Awake() {
-    Use.UpdateRequiredSelectable(gameObject());
+    FingoDragBase::Awake();
     value_ = engine::kQuaternionIdentity;
+    const Main* main = gameObject().world().FindObjectOfType<Main>();
+    if (main == nullptr || main->variables == nullptr) {
+        engine::Log::Warning("FingoDragQuaternion: no tuning to read; keeping sensitivity " +
+                             std::to_string(sensitivity) + " and dead zone " +
+                             std::to_string(deadZone));
+        return;
+    }
+    const GameplayVars& tuning = main->variables->gameplay;
+    sensitivity = engine::Input::RunsInEditor() ? tuning.editorRotateSensitivity
+                                                : tuning.deviceRotateSensitivity;
+    deadZone = tuning.deadZone;
 }
 
 void FingoDragQuaternion::Update() {
@@ -30,4 +44,6 @@ void FingoDragQuaternion::Update() {
     value_ = engine::AngleAxis(-(turn * sensitivity), engine::kVector3Up);
 }
 
-void FingoDragQuaternion::OnDisable() { value_ = engine::kQuaternionIdentity; }
+void FingoDragQuaternion::OnDisable() {
+    value_ = engine::kQuaternionIdentity;
+}

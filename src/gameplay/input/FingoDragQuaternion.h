@@ -5,14 +5,11 @@
 // pixels from where they went down; after that every movement turns, also
 // back towards the start, until the fingers are lifted.
 
-#include "engine/camera/Camera.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/input/FingerFilter.h"
 #include "engine/math/Types.h"
+#include "gameplay/input/FingoDragBase.h"
 
-class FingoDragQuaternion : public engine::Component {
-public:
+class FingoDragQuaternion : public FingoDragBase {
+  public:
     FingoDragQuaternion() = default;
     FingoDragQuaternion(const FingoDragQuaternion&) = default;
 
@@ -20,27 +17,17 @@ public:
     // turns to the left.
     const engine::Quaternion& Value() const { return value_; }
 
-    engine::Camera* Camera() const { return _camera.Get(); }
-    void SetCamera(engine::Camera* camera) { _camera = camera; }
-
-    // Fingers handed over by input events, for a filter of added fingers.
-    void AddFinger(const engine::Finger& finger) { Use.AddFinger(finger); }
-    void RemoveFinger(const engine::Finger& finger) { Use.RemoveFinger(finger); }
-    void RemoveAllFingers() { Use.RemoveAllFingers(); }
-
-    engine::FingerFilter Use{true};
-    engine::Ref<engine::Camera> _camera;  // kept for the filter's users; not read here
     float sensitivity = 1.0f;  // degrees per scaled pixel
     float deadZone = 0.0f;     // scaled pixels
     bool outOfDeadZone = false;
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
     // A turn must not outlive the drag input: whoever applies Value every
     // frame would keep spinning the box with the last frame's turn.
     void OnDisable() override;
 
-private:
+  private:
     engine::Quaternion value_{1.0f, 0.0f, 0.0f, 0.0f};
 };

@@ -20,7 +20,7 @@
 
 template <class T>
 class TavrelRoutine : public engine::Component {
-public:
+  public:
     using Data = T;
 
     TavrelRoutine() = default;
@@ -37,23 +37,26 @@ public:
         StartRoutine(RunCo(std::move(data), ++run_));
     }
 
-protected:
+  protected:
     // The routine's own frame-stepped sequence.
     virtual engine::Routine ExecuteCo(T data) = 0;
 
     // A deactivated object stops its routines: the run is over, uncalled.
     void OnDisable() override {
-        if (!gameObject().activeInHierarchy()) running_ = false;
+        if (!gameObject().activeInHierarchy())
+            running_ = false;
     }
 
-private:
+  private:
     engine::Routine RunCo(T data, std::uint64_t run) {
         running_ = true;
         co_await ExecuteCo(std::move(data));
-        if (run != run_) co_return;
+        if (run != run_)
+            co_return;
         running_ = false;
         // The callback may start this class again, replacing callback_.
-        if (const std::function<void()> callback = callback_) callback();
+        if (const std::function<void()> callback = callback_)
+            callback();
     }
 
     std::function<void()> callback_;

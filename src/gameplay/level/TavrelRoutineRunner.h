@@ -11,23 +11,24 @@
 #include "gameplay/level/TavrelRoutine.h"
 
 class TavrelRoutineRunner : public Tavrel::Base::Singleton<TavrelRoutineRunner> {
-public:
+  public:
     // Runs the routine class R with `data` and returns its component; the
     // callback (may be empty) is called once when the run ends.
     template <class R, class M>
-        requires std::derived_from<R, TavrelRoutine<M>>
-    R* StartRoutine(M data, std::function<void()> callback = {});
+    requires std::derived_from<R, TavrelRoutine<M>> R* StartRoutine(
+        M data, std::function<void()> callback = {});
 
-private:
+  private:
     // The component of exactly that class on the runner's object, or null.
     engine::Component* FindRoutine(std::type_index type) const;
 };
 
 template <class R, class M>
-    requires std::derived_from<R, TavrelRoutine<M>>
-R* TavrelRoutineRunner::StartRoutine(M data, std::function<void()> callback) {
+requires std::derived_from<R, TavrelRoutine<M>> R* TavrelRoutineRunner::StartRoutine(
+    M data, std::function<void()> callback) {
     R* routine = static_cast<R*>(FindRoutine(typeid(R)));
-    if (routine == nullptr) routine = gameObject().AddComponent<R>();
+    if (routine == nullptr)
+        routine = gameObject().AddComponent<R>();
     routine->Execute(std::move(data), std::move(callback));
     return routine;
 }

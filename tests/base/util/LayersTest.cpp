@@ -27,13 +27,27 @@ TEST(Layers, BoxSideIsIndexTenAndMask1024) {
 }
 
 TEST(Layers, NamedLayersHoldDistinctIndicesAndTheirMasksAreSingleBits) {
-    const std::vector<Layer> all = {
-        Layers::Default,       Layers::TransparentFX, Layers::Ignore_Raycast, Layers::Water,
-        Layers::UI,            Layers::NoCollision,   Layers::KillShine,      Layers::BoxSide,
-        Layers::BoxPartTouch,  Layers::BoxSideOff,    Layers::Peanut,         Layers::Item,
-        Layers::Collectable,   Layers::Styrofoam,     Layers::Container,      Layers::Rope,
-        Layers::ItemBuildSlot, Layers::NineSlot,      Layers::PetContainer,   Layers::UIGemCounter,
-        Layers::UICoinCounter};
+    const std::vector<Layer> all = {Layers::Default,
+                                    Layers::TransparentFX,
+                                    Layers::Ignore_Raycast,
+                                    Layers::Water,
+                                    Layers::UI,
+                                    Layers::NoCollision,
+                                    Layers::KillShine,
+                                    Layers::BoxSide,
+                                    Layers::BoxPartTouch,
+                                    Layers::BoxSideOff,
+                                    Layers::Peanut,
+                                    Layers::Item,
+                                    Layers::Collectable,
+                                    Layers::Styrofoam,
+                                    Layers::Container,
+                                    Layers::Rope,
+                                    Layers::ItemBuildSlot,
+                                    Layers::NineSlot,
+                                    Layers::PetContainer,
+                                    Layers::UIGemCounter,
+                                    Layers::UICoinCounter};
     std::set<int> seen;
     unsigned everyBit = 0;
     for (const Layer& layer : all) {
@@ -62,11 +76,7 @@ TEST(LayerMaskHelper, GetMaskOrsTheListedLayersAndSkipsOutOfRangeOnes) {
         int mask;
     };
     const std::vector<Case> cases = {
-        {{16, 10}, 66560},
-        {{16, 10, 32, -1}, 66560},
-        {{}, 0},
-        {{10, 10}, 1024},
-        {{31}, INT_MIN},
+        {{16, 10}, 66560}, {{16, 10, 32, -1}, 66560}, {{}, 0}, {{10, 10}, 1024}, {{31}, INT_MIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LayerMaskHelper::GetMask(c.layers), c.mask);

@@ -61,7 +61,8 @@ TEST(MinMax, RandomValuesComeFromTheGlobalSourceWithinTheRange) {
     const float first = range.GetRandomValue();
     engine::Random::InitState(42);
     EXPECT_EQ(first, engine::Random::Range(-3.0f, 8.0f)) << "one draw from the shared source";
-    for (int i = 0; i < 200; ++i) EXPECT_TRUE(range.Contains(range.GetRandomValue()));
+    for (int i = 0; i < 200; ++i)
+        EXPECT_TRUE(range.Contains(range.GetRandomValue()));
     EXPECT_EQ(MinMax(2, 2).GetRandomValue(), 2.0f);
 }
 

@@ -9,26 +9,22 @@
 #include "base/util/BoxColliderExtensions.h"
 #include "base/util/Layers.h"
 #include "engine/core/World.h"
+#include "engine/math/MathTestUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 
 namespace {
 
+using engine::test::Near;
 using Tavrel::Base::Box;
 using Tavrel::Base::Layers;
 using Tavrel::Base::BoxColliderExtensions::GetWorldBox;
 namespace PhysicsHelper = Tavrel::Base::PhysicsHelper;
 using engine::Vector3;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
 class PhysicsHelperTest : public ::testing::Test {
-protected:
+  protected:
     engine::BoxCollider* Side(const char* name, const Vector3& position, int layer,
                               engine::Object* parent = nullptr) {
         engine::Object* o = world.CreateObject(name, parent);
@@ -44,15 +40,15 @@ TEST_F(PhysicsHelperTest, WorldBoxScalesTheSizeByTheLossyScale) {
     parent->transform().SetLocalScale({3, 1, 1});
     engine::BoxCollider* box = Side("side", {0, 0, 0}, 0, parent);
     box->SetSize({2, 2, 2});
-    ExpectNear(GetWorldBox(*box)->halfExtents, {3, 1, 1});
+    EXPECT_TRUE(Near(GetWorldBox(*box)->halfExtents, {3, 1, 1}));
 
     parent->transform().SetPosition({1, 0, 0});
     parent->transform().SetRotation(engine::Euler(0, 90, 0));
     box->SetCenter({0, 0, 1});
     const std::shared_ptr<Box> turned = GetWorldBox(*box);
-    ExpectNear(turned->center, {2, 0, 0});  // the local centre through the transform
+    EXPECT_TRUE(Near(turned->center, {2, 0, 0}));  // the local centre through the transform
     EXPECT_NEAR(engine::Angle(turned->rotation, engine::Euler(0, 90, 0)), 0.0f, 1e-3f);
-    ExpectNear(turned->halfExtents, {3, 1, 1});  // along the box's own axes, not the world's
+    EXPECT_TRUE(Near(turned->halfExtents, {3, 1, 1}));  // along the box's own axes, not the world's
 }
 
 TEST_F(PhysicsHelperTest, BoxAndColliderFormsAskThePhysicsTheSame) {
@@ -75,7 +71,8 @@ TEST_F(PhysicsHelperTest, BoxAndColliderFormsAskThePhysicsTheSame) {
     engine::RaycastHit hit;
     ASSERT_TRUE(PhysicsHelper::BoxCast(*self, {0, 0, 1}, hit, 5.0f, mask));
     EXPECT_EQ(hit.distance, 0.0f) << "the box starts inside itself";
-    const std::vector<engine::RaycastHit> all = PhysicsHelper::BoxCastAll(*box, {0, 0, 1}, 5.0f, mask);
+    const std::vector<engine::RaycastHit> all =
+        PhysicsHelper::BoxCastAll(*box, {0, 0, 1}, 5.0f, mask);
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all.back().collider->name(), "far");
     EXPECT_NEAR(all.back().distance, 2.0f, 1e-4f);

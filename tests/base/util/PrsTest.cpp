@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/math/MathTestUtil.h"
 #include "engine/math/Quaternion.h"
 
 namespace {
 
+using engine::Vector3;
+using engine::test::Near;
 using Tavrel::Base::Prs;
 using Tavrel::Base::Space;
-using engine::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
 
 TEST(Prs, SelfReadsTheLocalPoseAndWorldTheWorldPose) {
     engine::World world;
@@ -34,9 +30,9 @@ TEST(Prs, SelfReadsTheLocalPoseAndWorldTheWorldPose) {
     EXPECT_EQ(local.scale, Vector3(1, 3, 1));
 
     const Prs pose(slot->transform(), Space::World);
-    ExpectNear(pose.position, {12, 0, 0});
+    EXPECT_TRUE(Near(pose.position, {12, 0, 0}));
     EXPECT_NEAR(engine::Angle(pose.rotation, engine::Euler(0, 180, 0)), 0.0f, 1e-3f);
-    ExpectNear(pose.scale, {2, 6, 2});
+    EXPECT_TRUE(Near(pose.scale, {2, 6, 2}));
 
     const Prs given(Vector3(1, 2, 3), engine::kQuaternionIdentity, engine::kVector3One);
     EXPECT_EQ(given.position, Vector3(1, 2, 3));

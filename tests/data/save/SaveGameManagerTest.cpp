@@ -605,6 +605,7 @@ TEST_P(SaveGameManagerRecordTest, ChangesOnlyWhatTheOperationNamesAndTheNextPaus
     c.act(*save);
     SaveData110 expected = given;
     c.change(expected);
+    ExpectSameRecord(save->Snapshot(), expected);
     world.SetPaused(true);
     ExpectSameRecord(WrittenRecord(), expected);
 
@@ -1104,6 +1105,7 @@ TEST_F(SaveGameManagerTest, ADuplicateManagerNeverWritesOverTheSave) {
     world.SetPaused(true);  // in the same frame, before the duplicate is gone
     world.SetPaused(false);
     duplicate->GameSaveAndSync();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "never loaded the save"));
     EXPECT_EQ(WrittenRecord().level, 7);
     EXPECT_EQ(WrittenRecord().money, 120);
     EXPECT_EQ(SaveGameManager::Instance(), save);

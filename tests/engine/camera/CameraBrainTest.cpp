@@ -18,7 +18,7 @@ namespace {
 using engine::Vector3;
 
 class CameraBrainTest : public ::testing::Test {
-protected:
+  protected:
     CameraBrainTest() {
         world.screen() = {1080, 1920};
         engine::Object* main = world.CreateObject("Main Camera");

@@ -12,6 +12,8 @@
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ TEST(Input, AnInjectedTapIsDownForOneFrameThenUpAsATapThenGone) {
     EXPECT_TRUE(seen[1].tap);
     EXPECT_FALSE(seen[2].set || seen[2].up) << "gone the frame after";
     EXPECT_TRUE(Input::Fingers().empty());
+    EXPECT_EQ(Input::FirstTap(), nullptr);
 }
 
 TEST(Input, AScriptedDragPlaysOneStepPerFrameWithItsDeltas) {
@@ -98,7 +101,8 @@ TEST(Input, TapsAreShortAndBarelyMoving) {
         bool tapped = false;
         for (int i = 0; i < c.holdFrames + 4; ++i) {
             world.Frame();
-            for (const Finger& f : Input::Fingers()) tapped = tapped || f.tap;
+            for (const Finger& f : Input::Fingers())
+                tapped = tapped || f.tap;
         }
         EXPECT_EQ(tapped, c.tap) << c.name;
     }
@@ -145,7 +149,7 @@ TEST(Input, AFingerThatGoesDownOnTheUiIsMarkedAndFilteredOut) {
 
 // A main camera looking at a selectable box from 10 units away.
 class SelectTest : public ::testing::Test {
-protected:
+  protected:
     SelectTest() {
         world.screen() = {1080, 1920};
         engine::Object* cam = world.CreateObject("Main Camera");
@@ -164,7 +168,8 @@ protected:
         selectable->onSelected.AddListener(engine::Handler<>([this] { ++selected; }));
         selectable->onDeselected.AddListener(engine::Handler<>([this] {
             ++deselected;
-            for (const Finger& f : Input::Fingers()) tapSeenOnDeselect = tapSeenOnDeselect || f.tap;
+            for (const Finger& f : Input::Fingers())
+                tapSeenOnDeselect = tapSeenOnDeselect || f.tap;
         }));
     }
     Vector2 ScreenOfPart() const {
@@ -191,6 +196,8 @@ TEST_F(SelectTest, ATapAtTheProjectionOfAColliderSelectsItsObject) {
     EXPECT_FALSE(selectable->IsSelected());
     EXPECT_EQ(deselected, 1);
     EXPECT_TRUE(tapSeenOnDeselect) << "the release frame's tap is visible to the handler";
+    ASSERT_NE(Input::FirstTap(), nullptr);
+    EXPECT_EQ(Input::FirstTap()->screenPosition, ScreenOfPart());
 }
 
 TEST_F(SelectTest, ATapBesideTheColliderSelectsNothing) {
@@ -235,6 +242,20 @@ TEST_F(SelectTest, DisablingASelectedPartDropsTheSelectionWithoutADeselect) {
     world.Frames(2);
     EXPECT_FALSE(selectable->IsSelected());
     EXPECT_EQ(deselected, 0);
+}
+
+TEST_F(SelectTest, ATapOnAButtonOverThePartStaysWithTheInterface) {
+    engine::test::UiTestScene ui(world, engine::test::CanvasKind::Screen);
+    const Vector2 at = ScreenOfPart();
+    ui.AddBox("Button", nullptr, {200, 200}, ui.canvas->ScreenToCanvasPoint(at))
+        ->gameObject()
+        .AddComponent<engine::Button>();
+    Input::InjectTap(at);
+    world.Frame();
+    ASSERT_EQ(Input::Fingers().size(), 1u);
+    EXPECT_TRUE(Input::Fingers()[0].startedOverGui);
+    world.Frame();
+    EXPECT_EQ(selected, 0);
 }
 
 TEST_F(SelectTest, AFilterWithARequiredSelectableTakesOnlyItsFingers) {

@@ -38,10 +38,8 @@ TEST_F(BoxCastTest, TheFirstHitIsWhereTheSweptBoxFirstTouches) {
         ASSERT_TRUE(Physics::BoxCast({0, 0, 0}, Vector3(0.5f), {0, 0, 1}, hit, c.caster));
         EXPECT_EQ(hit.collider.Get(), target);
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
-        EXPECT_NEAR(hit.point.z, c.distance + (c.caster == engine::kQuaternionIdentity
-                                                   ? 0.5f
-                                                   : corner),
-                    1e-3f);
+        EXPECT_NEAR(hit.point.z,
+                    c.distance + (c.caster == engine::kQuaternionIdentity ? 0.5f : corner), 1e-3f);
         EXPECT_NEAR(engine::Magnitude(hit.normal), 1.0f, 1e-4f);
         EXPECT_LT(hit.normal.z, 0.0f) << "facing back at the caster";
         EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, Vector3(0.5f), {0, 0, 1}, hit, c.caster,

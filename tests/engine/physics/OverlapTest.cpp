@@ -17,7 +17,7 @@ using engine::Quaternion;
 using engine::Vector3;
 
 constexpr float kHair = 1e-4f;
-const float kHalfDiagonal = std::sqrt(2.0f) / 2.0f;    // a unit cube turned 45 degrees
+const float kHalfDiagonal = std::sqrt(2.0f) / 2.0f;      // a unit cube turned 45 degrees
 const float kHalfBodyDiagonal = std::sqrt(3.0f) / 2.0f;  // a unit cube standing on a corner
 
 class OverlapTest : public engine::test::PhysicsScene {};
@@ -37,30 +37,42 @@ TEST_F(OverlapTest, RotatedBoxesMeetWhenTouchingAndNotAHairApart) {
     const Quaternion onCorner =
         engine::FromToRotation(engine::Normalize(Vector3(1, 1, 1)), Vector3(0, -1, 0));
     const std::array<TouchCase, 4> cases = {{
-        {"face against a turned cube's edge", engine::kQuaternionIdentity, Euler(0, 45, 0),
-         {1, 0, 0}, 0.5f + kHalfDiagonal},
+        {"face against a turned cube's edge",
+         engine::kQuaternionIdentity,
+         Euler(0, 45, 0),
+         {1, 0, 0},
+         0.5f + kHalfDiagonal},
         // Only the axis across both edges separates these two.
         {"edge across edge", Euler(0, 0, 45), Euler(45, 0, 0), {0, 1, 0}, 2 * kHalfDiagonal},
         {"faces of equally tilted cubes", tilted, tilted, tilted * Vector3(1, 0, 0), 1.0f},
-        {"corner on a face", engine::kQuaternionIdentity, onCorner, {0, 1, 0},
+        {"corner on a face",
+         engine::kQuaternionIdentity,
+         onCorner,
+         {0, 1, 0},
          0.5f + kHalfBodyDiagonal},
     }};
+    // Each pair is turned as a whole, so that their bounds overlap and only
+    // the boxes themselves can tell.
+    const Quaternion whole = Euler(20, 30, 10);
     const Vector3 originA(1, 2, 3);
     BoxCollider* a = AddBox("A", originA, engine::kVector3One, engine::kQuaternionIdentity, 8);
-    BoxCollider* b = AddBox("B", engine::kVector3Zero, engine::kVector3One,
-                            engine::kQuaternionIdentity, 9);
+    BoxCollider* b =
+        AddBox("B", engine::kVector3Zero, engine::kVector3One, engine::kQuaternionIdentity, 9);
     const Vector3 half(0.5f);
     for (const TouchCase& c : cases) {
-        a->transform().SetRotation(c.rotationA);
-        b->transform().SetRotation(c.rotationB);
+        const Quaternion rotationA = whole * c.rotationA;
+        const Quaternion rotationB = whole * c.rotationB;
+        a->transform().SetRotation(rotationA);
+        b->transform().SetRotation(rotationB);
         for (const float gap : {-kHair, 0.0f, kHair}) {
             SCOPED_TRACE(std::string(c.name) + ", gap " + std::to_string(gap));
-            const Vector3 originB = originA + c.direction * (c.touching + gap);
+            const Vector3 originB = originA + whole * c.direction * (c.touching + gap);
             b->transform().SetPosition(originB);
+            ASSERT_TRUE(a->bounds().Intersects(b->bounds()));
             const bool expected = gap <= 0.0f;
-            EXPECT_EQ(Physics::CheckBox(originA, half, c.rotationA, 1 << 9), expected);
-            EXPECT_EQ(Physics::CheckBox(originB, half, c.rotationB, 1 << 8), expected);
-            EXPECT_EQ(Physics::OverlapBox(originA, half, c.rotationA, 1 << 9).size(),
+            EXPECT_EQ(Physics::CheckBox(originA, half, rotationA, 1 << 9), expected);
+            EXPECT_EQ(Physics::CheckBox(originB, half, rotationB, 1 << 8), expected);
+            EXPECT_EQ(Physics::OverlapBox(originA, half, rotationA, 1 << 9).size(),
                       expected ? 1u : 0u);
         }
     }
@@ -102,10 +114,29 @@ TEST_F(OverlapTest, EveryShapeIsMetExactlyNotByItsBounds) {
         for (const float gap : {-kHair, 0.0f, kHair}) {
             SCOPED_TRACE(s.collider->name() + ", gap " + std::to_string(gap));
             s.collider->transform().SetPosition(edge + diagonal * (s.touching + gap));
-            const std::vector<Collider*> found = Physics::OverlapBox(engine::kVector3Zero,
-                                                                     Vector3(0.5f));
+            const std::vector<Collider*> found =
+                Physics::OverlapBox(engine::kVector3Zero, Vector3(0.5f));
             EXPECT_EQ(found.size(), gap <= 0.0f ? 1u : 0u);
         }
+    }
+}
+
+TEST_F(OverlapTest, ATriangleMeshFacingACornerIsMetExactly) {
+    // The quad's plane faces the query box's corner, which lies well inside
+    // one of its triangles; spun about its normal so that no edge of the quad
+    // lines up with the box.
+    const Vector3 normal = engine::Normalize(Vector3(1, 1, 1));
+    const Quaternion facing =
+        engine::AngleAxis(17, normal) * engine::FromToRotation(Vector3(0, 1, 0), normal);
+    auto* quad = Place("Quad", engine::kVector3Zero, facing)->AddComponent<engine::MeshCollider>();
+    quad->SetSharedMesh(QuadMesh());
+    for (const float gap : {-kHair, 0.0f, kHair}) {
+        SCOPED_TRACE(gap);
+        quad->transform().SetPosition(Vector3(0.5f) + normal * gap -
+                                      facing * Vector3(0.5f, 0, -0.3f));
+        EXPECT_EQ(Physics::CheckBox(engine::kVector3Zero, Vector3(0.5f)), gap <= 0.0f);
+        EXPECT_EQ(Physics::CheckCapsule({-1, -1, -1}, Vector3(0.5f) - normal * 0.1f, 0.1f),
+                  gap <= 0.0f);
     }
 }
 
@@ -118,8 +149,10 @@ TEST_F(OverlapTest, CapsulesAndSpheresQueriedAgainstBoxes) {
     // The round end resting on the top face.
     EXPECT_TRUE(Physics::CheckCapsule({0, 0.8f, 0}, {0, 3, 0}, 0.3f));
     EXPECT_FALSE(Physics::CheckCapsule({0, 0.8f, 0}, {0, 3, 0}, 0.3f - kHair));
-    EXPECT_TRUE(Physics::CheckSphere({0, 0.8f, 0}, 0.3f));
-    EXPECT_FALSE(Physics::CheckSphere({0, 0.8f + kHair, 0}, 0.3f));
+    // A ball off the face between the +x and +z corners, inside the cube's bounds.
+    const Vector3 faceNormal = engine::Normalize(Vector3(1, 0, 1));
+    EXPECT_TRUE(Physics::CheckSphere(faceNormal * 0.7f, 0.2f));
+    EXPECT_FALSE(Physics::CheckSphere(faceNormal * (0.7f + kHair), 0.2f));
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 0.01f).size(), 1u) << "a sphere inside the box";
 }
 
@@ -145,7 +178,8 @@ TEST_F(OverlapTest, ResultsComeInSceneOrderThenComponentOrder) {
 }
 
 TEST_F(OverlapTest, NonAllocFillsTheFirstResultsAndNeverMore) {
-    for (const char* name : {"a", "b", "c", "d", "e"}) AddBox(name, {0, 0, 0});
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        AddBox(name, {0, 0, 0});
     std::array<Collider*, 5> buffer{};
     Collider* const sentinel = AddBox("far away", {100, 0, 0});
     buffer.fill(sentinel);
@@ -161,8 +195,8 @@ TEST_F(OverlapTest, NonAllocFillsTheFirstResultsAndNeverMore) {
 
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.5f), buffer), 5);
     EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 0}, Vector3(0.5f), std::span<Collider*>()), 0);
-    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.1f, std::span<Collider*>(buffer).first(2)),
-              2);
+    EXPECT_EQ(
+        Physics::OverlapSphereNonAlloc({0, 0, 0}, 0.1f, std::span<Collider*>(buffer).first(2)), 2);
     EXPECT_EQ(Physics::OverlapCapsuleNonAlloc({0, -1, 0}, {0, 1, 0}, 0.1f,
                                               std::span<Collider*>(buffer).first(4)),
               4);
@@ -182,15 +216,17 @@ TEST_F(OverlapTest, OnlyEnabledCollidersOnActiveObjectsInTheMaskTakePart) {
 
     EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 0}, Vector3(1))),
               (std::vector<std::string>{"other layer", "plain"}));
-    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 0}, Vector3(1), engine::kQuaternionIdentity, 1 << 7)),
-              (std::vector<std::string>{"other layer"}));
-    EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, Vector3(1), engine::kQuaternionIdentity, 0).size(), 0u);
+    EXPECT_EQ(
+        Names(Physics::OverlapBox({0, 0, 0}, Vector3(1), engine::kQuaternionIdentity, 1 << 7)),
+        (std::vector<std::string>{"other layer"}));
+    EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, Vector3(1), engine::kQuaternionIdentity, 0).size(),
+              0u);
 
     disabled->SetEnabled(true);
     parent->SetActive(true);
-    EXPECT_EQ(Names(Physics::OverlapBox({0, 0, 0}, Vector3(1))),
-              (std::vector<std::string>{"disabled", "under inactive parent", "other layer",
-                                        "plain"}));
+    EXPECT_EQ(
+        Names(Physics::OverlapBox({0, 0, 0}, Vector3(1))),
+        (std::vector<std::string>{"disabled", "under inactive parent", "other layer", "plain"}));
 }
 
 TEST_F(OverlapTest, TriggersFollowTheGlobalSettingUnlessTheQuerySaysOtherwise) {
@@ -215,8 +251,8 @@ TEST_F(OverlapTest, TriggersFollowTheGlobalSettingUnlessTheQuerySaysOtherwise) {
         SCOPED_TRACE("global " + std::to_string(c.global) + ", qti " +
                      std::to_string(static_cast<int>(c.qti)));
         Physics::SetQueriesHitTriggers(c.global);
-        const auto found = Physics::OverlapBox({0, 0, 0}, Vector3(0.5f),
-                                               engine::kQuaternionIdentity, engine::kAllLayers, c.qti);
+        const auto found = Physics::OverlapBox(
+            {0, 0, 0}, Vector3(0.5f), engine::kQuaternionIdentity, engine::kAllLayers, c.qti);
         EXPECT_EQ(found.size(), c.triggerFound ? 2u : 1u);
         EXPECT_EQ(found.back()->name(), "solid");
         engine::RaycastHit hit;
@@ -229,8 +265,8 @@ TEST_F(OverlapTest, TriggersFollowTheGlobalSettingUnlessTheQuerySaysOtherwise) {
 
 TEST_F(OverlapTest, QueriesFollowMovedTransformsWithoutAFrame) {
     Object* parent = Place("parent", {0, 0, 0});
-    BoxCollider* box = AddBox("box", {0, 0, 0}, engine::kVector3One, engine::kQuaternionIdentity, 0,
-                              parent);
+    BoxCollider* box =
+        AddBox("box", {0, 0, 0}, engine::kVector3One, engine::kQuaternionIdentity, 0, parent);
     EXPECT_TRUE(Physics::CheckBox({0, 0, 0}, Vector3(0.1f)));
 
     parent->transform().SetPosition({10, 0, 0});

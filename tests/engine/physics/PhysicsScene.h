@@ -19,7 +19,7 @@
 namespace engine::test {
 
 class PhysicsScene : public ::testing::Test {
-protected:
+  protected:
     Object* Place(const std::string& name, const Vector3& position,
                   const Quaternion& rotation = kQuaternionIdentity, Object* parent = nullptr,
                   int layer = 0) {
@@ -69,13 +69,15 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
         std::vector<std::string> out;
-        for (const Collider* c : colliders) out.push_back(c->name());
+        for (const Collider* c : colliders)
+            out.push_back(c->name());
         return out;
     }
 
     static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
         std::vector<std::string> out;
-        for (const RaycastHit& h : hits) out.push_back(h.collider->name());
+        for (const RaycastHit& h : hits)
+            out.push_back(h.collider->name());
         return out;
     }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "PhysicsScene.h"
+#include "engine/math/MathTestUtil.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -14,15 +15,10 @@ using engine::Euler;
 using engine::Physics;
 using engine::RaycastHit;
 using engine::Vector3;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using engine::test::Near;
 
 class RaycastTest : public engine::test::PhysicsScene {
-protected:
+  protected:
     // Three unit cubes ahead along +z, created farthest first.
     void Row() {
         AddBox("far", {0, 0, 15});
@@ -37,8 +33,8 @@ TEST_F(RaycastTest, TheNearestHitWinsAndAllHitsComeByDistance) {
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 2}, hit));
     EXPECT_EQ(hit.collider->name(), "near");
     EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
-    ExpectNear(hit.point, {0, 0, 4.5f});
-    ExpectNear(hit.normal, {0, 0, -1});
+    EXPECT_TRUE(Near(hit.point, {0, 0, 4.5f}, 1e-4f));
+    EXPECT_TRUE(Near(hit.normal, {0, 0, -1}, 1e-4f));
     EXPECT_EQ(hit.transform.Get(), &hit.collider->transform());
     EXPECT_EQ(hit.rigidbody.Get(), nullptr);
 
@@ -96,7 +92,8 @@ TEST_F(RaycastTest, EveryShapeReportsItsSurfacePointAndNormal) {
     };
     const std::array<Case, 5> cases = {{
         {turned, 10 - (corner - 0.1f), turnedFace},
-        {sphere, 10 - std::sqrt(0.75f * 0.75f - 0.01f), engine::Normalize(Vector3(0.1f, 0, -std::sqrt(0.75f * 0.75f - 0.01f)))},
+        {sphere, 10 - std::sqrt(0.75f * 0.75f - 0.01f),
+         engine::Normalize(Vector3(0.1f, 0, -std::sqrt(0.75f * 0.75f - 0.01f)))},
         {capsule, 10 - 0.4f, {0, 0, -1}},
         {hull, 10 - (corner - 0.1f), turnedFace},
         {quad, 10, {0, 0, -1}},
@@ -104,13 +101,14 @@ TEST_F(RaycastTest, EveryShapeReportsItsSurfacePointAndNormal) {
     const Vector3 origin(0.1f, 0, -10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.collider->name());
-        for (const Case& other : cases) other.collider->SetEnabled(other.collider == c.collider);
+        for (const Case& other : cases)
+            other.collider->SetEnabled(other.collider == c.collider);
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(origin, {0, 0, 1}, hit));
         EXPECT_EQ(hit.collider.Get(), c.collider);
         EXPECT_NEAR(hit.distance, c.distance, 1e-4f);
-        ExpectNear(hit.point, origin + Vector3(0, 0, c.distance));
-        ExpectNear(hit.normal, c.normal);
+        EXPECT_TRUE(Near(hit.point, origin + Vector3(0, 0, c.distance), 1e-4f));
+        EXPECT_TRUE(Near(hit.normal, c.normal, 1e-4f));
         EXPECT_EQ(hit.triangleIndex >= 0, c.collider == quad);
     }
 }
@@ -121,10 +119,10 @@ TEST_F(RaycastTest, ATriangleMeshIsMetFromBothSides) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0.2f, 5, 0.3f}, {0, -1, 0}, hit));
     EXPECT_NEAR(hit.distance, 5.0f, 1e-5f);
-    ExpectNear(hit.normal, {0, 1, 0});
+    EXPECT_TRUE(Near(hit.normal, {0, 1, 0}, 1e-4f));
     ASSERT_TRUE(Physics::Raycast({0.2f, -2, 0.3f}, {0, 1, 0}, hit));
     EXPECT_NEAR(hit.distance, 2.0f, 1e-5f);
-    ExpectNear(hit.normal, {0, -1, 0});
+    EXPECT_TRUE(Near(hit.normal, {0, -1, 0}, 1e-4f));
     EXPECT_FALSE(Physics::Raycast({1.5f, 5, 0}, {0, -1, 0}, hit)) << "beside the quad";
 }
 

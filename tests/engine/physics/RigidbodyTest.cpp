@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "engine/math/MathTestUtil.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/Collision.h"
 
@@ -16,6 +17,7 @@ namespace {
 using engine::ForceMode;
 using engine::Rigidbody;
 using engine::Vector3;
+using engine::test::Near;
 
 static_assert(std::is_copy_constructible_v<Rigidbody>);
 static_assert(std::is_copy_constructible_v<engine::BoxCollider>);
@@ -25,32 +27,26 @@ static_assert(std::is_copy_constructible_v<engine::MeshCollider>);
 
 // Counts the physics steps the World has run.
 class StepCounter : public engine::Component {
-public:
+  public:
     int steps = 0;
 
-protected:
+  protected:
     void FixedUpdate() override { ++steps; }
 };
 
 // Keeps every collision start it is told about.
 class CollisionLog : public engine::Component {
-public:
+  public:
     std::vector<engine::Collision> entered;
 
-protected:
+  protected:
     void OnCollisionEnter(const engine::Collision& collision) override {
         entered.push_back(collision);
     }
 };
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 class RigidbodyTest : public engine::test::PhysicsScene {
-protected:
+  protected:
     RigidbodyTest() { counter = world.CreateObject("clock")->AddComponent<StepCounter>(); }
 
     Rigidbody* Body(const std::string& name, const Vector3& position) {
@@ -120,17 +116,18 @@ TEST_F(RigidbodyTest, AVelocityChangeAtAPointAlsoSpinsTheBody) {
     body->SetUseGravity(false);
     body->SetAngularDrag(0.0f);
     // A solid cube of side 2 and mass 1: 2/3 about every axis.
-    ExpectNear(body->inertiaTensor(), Vector3(2.0f / 3.0f));
-    ExpectNear(body->worldCenterOfMass(), {0, 0, 0});
+    EXPECT_TRUE(Near(body->inertiaTensor(), Vector3(2.0f / 3.0f), 1e-4f));
+    EXPECT_TRUE(Near(body->worldCenterOfMass(), {0, 0, 0}, 1e-4f));
 
     body->AddForceAtPosition({0, 0, 1}, {1, 0, 0}, ForceMode::VelocityChange);
-    ExpectNear(body->velocity(), {0, 0, 1});
+    EXPECT_TRUE(Near(body->velocity(), {0, 0, 1}, 1e-4f));
     // (1, 0, 0) x (0, 0, 1) = (0, -1, 0), over the inertia.
-    ExpectNear(body->angularVelocity(), {0, -1.5f, 0});
-    ExpectNear(body->GetPointVelocity({1, 0, 0}), {0, 0, 2.5f});
+    EXPECT_TRUE(Near(body->angularVelocity(), {0, -1.5f, 0}, 1e-4f));
+    EXPECT_TRUE(Near(body->GetPointVelocity({1, 0, 0}), {0, 0, 2.5f}, 1e-4f));
 
+    // A push through the centre does not turn.
     body->AddForceAtPosition({0, 0, 1}, {0, 0, 0}, ForceMode::VelocityChange);
-    ExpectNear(body->angularVelocity(), {0, -1.5f, 0}) << "a push through the centre does not turn";
+    EXPECT_TRUE(Near(body->angularVelocity(), {0, -1.5f, 0}, 1e-4f));
 }
 
 TEST_F(RigidbodyTest, AngularVelocityIsInRadiansPerSecondAboutTheCentreOfMass) {
@@ -141,8 +138,8 @@ TEST_F(RigidbodyTest, AngularVelocityIsInRadiansPerSecondAboutTheCentreOfMass) {
     body->SetAngularVelocity({0, engine::kPi, 0});
     Steps(50);
     // Half a turn about (1, 0, 0): the pivot ends at (2, 0, 0), turned round.
-    ExpectNear(body->transform().position(), {2, 0, 0}, 1e-3f);
-    ExpectNear(body->transform().forward(), {0, 0, -1}, 1e-3f);
+    EXPECT_TRUE(Near(body->transform().position(), {2, 0, 0}, 1e-3f));
+    EXPECT_TRUE(Near(body->transform().forward(), {0, 0, -1}, 1e-3f));
 }
 
 TEST_F(RigidbodyTest, DragSlowsAndAQuietBodyFallsAsleepUntilWoken) {
@@ -168,7 +165,8 @@ TEST_F(RigidbodyTest, ACopiedBodyMovesOnItsOwnAndTheTemplateNever) {
     auto* original = prefab->AddComponent<Rigidbody>();
     original->SetUseGravity(false);
     original->SetVelocity({0, 0, 2});
-    engine::Object* copy = world.Instantiate(*prefab, nullptr, {0, 0, 0}, engine::kQuaternionIdentity);
+    engine::Object* copy =
+        world.Instantiate(*prefab, nullptr, {0, 0, 0}, engine::kQuaternionIdentity);
     Steps(10);
     EXPECT_NEAR(copy->transform().position().z, 2.0f * 10 * dt, 1e-4f);
     EXPECT_EQ(prefab->transform().position(), engine::kVector3Zero);
@@ -206,7 +204,8 @@ TEST_F(RigidbodyTest, ACollisionStartsOnceOnBothSidesPerContact) {
 }
 
 TEST_F(RigidbodyTest, KinematicBodiesAndIgnoredLayersStartNoCollision) {
-    auto* floorLog = AddBox("floor", {0, 0, 0}, {10, 1, 10})->gameObject().AddComponent<CollisionLog>();
+    auto* floorLog =
+        AddBox("floor", {0, 0, 0}, {10, 1, 10})->gameObject().AddComponent<CollisionLog>();
     Rigidbody* held = Body("held", {0, 0, 0});
     held->SetIsKinematic(true);
     Rigidbody* ghost = Body("ghost", {3, 0, 0});

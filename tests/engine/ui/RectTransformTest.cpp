@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/MathTestUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Canvas.h"
-#include "engine/math/MathTestUtil.h"
 #include "engine/ui/UiTestScene.h"
 
 namespace {
@@ -25,7 +25,8 @@ using engine::test::UiTestScene;
                        std::fabs(actual.y - expected.y) <= tolerance &&
                        std::fabs(actual.width - expected.width) <= tolerance &&
                        std::fabs(actual.height - expected.height) <= tolerance;
-    if (close) return ::testing::AssertionSuccess();
+    if (close)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << "(" << actual.x << ", " << actual.y << ", " << actual.width << " x " << actual.height
            << ") is not (" << expected.x << ", " << expected.y << ", " << expected.width << " x "
@@ -37,19 +38,42 @@ struct LayoutCase {
     Vector2 anchorMin, anchorMax, pivot, sizeDelta, position;
     Rect canvasRect;  // on the 1080 x 1920 canvas, centre origin
 };
-void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const LayoutCase kLayouts[] = {
-    {"CentredBox", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0},
+    {"CentredBox",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {200, 100},
+     {0, 0},
      Rect(-100, -50, 200, 100)},
-    {"OffCentreBox", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {150, -300},
+    {"OffCentreBox",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {200, 100},
+     {150, -300},
      Rect(50, -350, 200, 100)},
     {"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, Rect(430, 900, 100, 50)},
     {"BottomLeftPivotCorner", {0, 0}, {0, 0}, {0, 0}, {80, 80}, {20, 30}, Rect(-520, -930, 80, 80)},
-    {"StretchWithMargins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -60}, {0, 0},
+    {"StretchWithMargins",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {-40, -60},
+     {0, 0},
      Rect(-520, -930, 1040, 1860)},
     {"BottomBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 0}, Rect(-540, -960, 1080, 200)},
-    {"RightHalfShifted", {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 100}, Rect(0, -860, 540, 1920)},
+    {"RightHalfShifted",
+     {0.5f, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {0, 100},
+     Rect(0, -860, 540, 1920)},
 };
 
 class LayoutTable : public ::testing::TestWithParam<std::tuple<CanvasKind, LayoutCase>> {};
@@ -73,7 +97,8 @@ TEST_P(LayoutTable, PlacesTheRectangleOnTheCanvasAndTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RectTransform, LayoutTable,
-                         ::testing::Combine(::testing::Values(CanvasKind::Camera, CanvasKind::Screen),
+                         ::testing::Combine(::testing::Values(CanvasKind::Camera,
+                                                              CanvasKind::Screen),
                                             ::testing::ValuesIn(kLayouts)),
                          [](const auto& param) {
                              return std::string(engine::test::KindName(std::get<0>(param.param))) +
@@ -81,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(RectTransform, LayoutTable,
                          });
 
 class RectTransformTest : public ::testing::TestWithParam<CanvasKind> {
-protected:
+  protected:
     engine::World world;
     UiTestScene scene{world, GetParam()};
 };
@@ -130,7 +155,8 @@ TEST_P(RectTransformTest, ConversionsBetweenScreenCanvasAndWorldRoundTrip) {
     EXPECT_NEAR(size.x / size.y, 1080.0f / 1920.0f, 1e-4f);
     EXPECT_NEAR(canvas.ScaleFactor() * size.x, 1080.0f, 1e-2f);
 
-    for (const Vector2& screen : {Vector2{0, 0}, Vector2{540, 960}, Vector2{1079, 12}, Vector2{77, 1800}}) {
+    for (const Vector2& screen :
+         {Vector2{0, 0}, Vector2{540, 960}, Vector2{1079, 12}, Vector2{77, 1800}}) {
         SCOPED_TRACE(engine::test::Describe(screen));
         const Vector2 onCanvas = canvas.ScreenToCanvasPoint(screen);
         EXPECT_TRUE(Near(canvas.CanvasToScreenPoint(onCanvas), screen, 1e-2f));
@@ -167,7 +193,8 @@ TEST_P(RectTransformTest, AScenePointShowsWhereItsCameraSeesIt) {
     const Vector3 box{1.5f, 0.0f, 2.0f};
     const Vector3 screen = sceneCam->WorldToScreenPoint(box);
     const Vector2 onCanvas = scene.canvas->WorldToCanvasPoint(box, *sceneCam);
-    EXPECT_TRUE(Near(scene.canvas->CanvasToScreenPoint(onCanvas), Vector2{screen.x, screen.y}, 0.05f));
+    EXPECT_TRUE(
+        Near(scene.canvas->CanvasToScreenPoint(onCanvas), Vector2{screen.x, screen.y}, 0.05f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Canvas, RectTransformTest,

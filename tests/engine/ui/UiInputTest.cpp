@@ -26,13 +26,13 @@ using Journal = std::vector<std::string>;
 
 // A scene listener: a component whose member handles the click.
 class ClickCounter : public engine::Component {
-public:
+  public:
     std::shared_ptr<Journal> journal;
     void OnClicked() { journal->push_back("member"); }
 };
 
 class UiInputTest : public ::testing::TestWithParam<CanvasKind> {
-protected:
+  protected:
     Button* AddButton(const std::string& name, engine::Object* parent, Vector2 size, Vector2 at) {
         engine::RectTransform* rect = scene.AddBox(name, parent, size, at);
         auto* image = rect->gameObject().AddComponent<engine::Image>();
@@ -65,7 +65,9 @@ struct RefusalCase {
     std::function<void(Button&)> spoil;
     const char* reason;
 };
-void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ClickRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -83,8 +85,8 @@ TEST_P(ClickRefusals, RefuseWithAWarningAndRunNoListener) {
     engine::LogCapture log;
     EXPECT_FALSE(engine::ui::Click(*button));
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Canvas/Panel/Buy' " +
-                                                            std::string(GetParam().reason)));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "'Canvas/Panel/Buy' " + std::string(GetParam().reason)));
     EXPECT_FALSE(engine::ui::TapAt(centre)) << "a tap does not press it either";
     EXPECT_EQ(clicks, 0);
 }
@@ -166,7 +168,8 @@ TEST_P(UiInputTest, ATogglePressFlipsItAndReportsTheNewState) {
     engine::RectTransform* rect = scene.AddBox("Sound", nullptr, {120, 60}, {0, -400});
     auto* toggle = rect->gameObject().AddComponent<engine::Toggle>();
     std::vector<bool> changes;
-    toggle->onValueChanged.AddListener(engine::Handler<bool>([&changes](bool on) { changes.push_back(on); }));
+    toggle->onValueChanged.AddListener(
+        engine::Handler<bool>([&changes](bool on) { changes.push_back(on); }));
 
     EXPECT_TRUE(engine::ui::TapAt(scene.ScreenAt({0, -400})));
     EXPECT_FALSE(toggle->isOn());

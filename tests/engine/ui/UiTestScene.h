@@ -18,7 +18,9 @@ enum class CanvasKind { Camera, Screen };
 inline const char* KindName(CanvasKind kind) {
     return kind == CanvasKind::Camera ? "Camera" : "Screen";
 }
-inline void PrintTo(CanvasKind kind, std::ostream* out) { *out << KindName(kind); }
+inline void PrintTo(CanvasKind kind, std::ostream* out) {
+    *out << KindName(kind);
+}
 
 struct UiTestScene {
     explicit UiTestScene(World& worldIn, CanvasKind kind) : world(worldIn) {

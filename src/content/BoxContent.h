@@ -1,0 +1,41 @@
+#pragma once
+// Builder of the box database: the archetypes with their candidate parts, the
+// box templates that carry them, the five reuse lists, the boxes never drawn
+// at random and the level-bound boxes. A box template here holds what the
+// database reads (its id, its archetype below a foam block, its look as one
+// shape); the sides and fasteners come with the box mechanics.
+//
+// assets/boxes/boxes.json
+//   {"archetypes": [{"id": "Cushion", "parts": ["<part id>", ...]}],
+//    "boxes": [{"id": "Box_Small_01", "archetype": "<archetype id>" (optional),
+//               "minMoves": 0, "size": [x, y, z], "color": colour}],
+//    "smallBoxes": ["<box id>", ...], "mediumBoxes": [...], "bigBoxes": [...],
+//    "longBoxes": [...], "flatBoxes": [...], "excludeFromRandom": [...],
+//    "singleBoxDB": {"levels": [5, 12], "interval": 10, "boxes": ["<box id>", ...]}}
+
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/AssetLibrary.h"
+#include "content/ItemContent.h"
+#include "data/db/BoxDB.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "gameplay/box/Box.h"
+
+namespace content {
+
+// The box templates by id.
+using BoxTable = std::map<std::string, engine::Ref<Box>>;
+
+// Fills the database's authored lists. When no reusable box comes out of the
+// document, the built-in box is added (with an error) so that every fallback
+// pick has a box to give.
+BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
+                    const ItemCatalog& catalog, AssetLibrary& library, BoxDB& db);
+
+extern const char* const kBuiltInBoxes;
+
+}  // namespace content

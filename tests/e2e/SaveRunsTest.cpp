@@ -1,0 +1,137 @@
+// The save across runs of the flapjack executable: what one run writes at its
+// quit, the next one reads.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/GameRun.h"
+#include "data/save/SaveJson.h"
+#include "engine/log/Log.h"
+#include "engine/storage/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing_support::FilesStartingWith;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+using testing_support::WriteFile;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunFlapjack(const std::string& arguments) {
+    // The child logs to the console even when the test run is quiet.
+    const std::string command =
+        "env -u FLAPJACK_LOG " + std::string(FLAPJACK_BINARY) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+int CountOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class SaveRunsTest : public ::testing::Test {
+  protected:
+    RunResult Run() { return RunFlapjack("--levels 0 --data-dir " + folder.Path().string()); }
+    fs::path SavePath() const { return folder / "savegame.json"; }
+    json SaveFile() const { return json::parse(ReadFile(SavePath())); }
+    SaveData110 Record() const {
+        return SaveFile().at("SaveData100").at("value").get<SaveData110>();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SaveRunsTest, TheSecondRunGoesOnFromWhatTheFirstSaved) {
+    const RunResult first = Run();
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_TRUE(fs::exists(SavePath())) << "the quit writes the save\n" << first.output;
+    EXPECT_EQ(Record(), SaveData110()) << "a new player's record";
+    EXPECT_EQ(CountOf(first.output, "[error] SaveAndSync"), 1) << first.output;
+
+    // Progress of a later session, and a garage saved under its old name.
+    json file = SaveFile();
+    json& record = file["SaveData100"]["value"];
+    record["level"] = 7;
+    record["money"] = 120;
+    record["openRooms"] = {"Room_Garage (1)"};
+    record["roomUpgrades"] = {{"Room_Garage (1)", 2}};
+    WriteFile(SavePath(), file.dump(2));
+
+    const RunResult second = Run();
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(CountOf(second.output, "[error] SaveAndSync"), 1) << second.output;
+    const SaveData110 kept = Record();
+    EXPECT_EQ(kept.level, 7);
+    EXPECT_EQ(kept.money, 120);
+    // Only a run that read the file writes the garage under its own id.
+    EXPECT_EQ(kept.openRooms, (std::vector<std::string>{"Room_Garage"}));
+    EXPECT_EQ(kept.roomUpgrades, (std::map<std::string, int>{{"Room_Garage", 2}}));
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "savegame.json.").empty())
+        << "nothing set aside, no temporary file left";
+}
+
+TEST_F(SaveRunsTest, ABrokenSaveIsKeptAsideAndTheRunStartsFresh) {
+    const std::string broken = R"({"SaveData100": {"__type": "SaveData110", "value": {"level": 7,)";
+    WriteFile(SavePath(), broken);
+
+    const RunResult run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto aside = FilesStartingWith(folder.Path(), "savegame.json.bad-");
+    ASSERT_EQ(aside.size(), 1u) << run.output;
+    EXPECT_EQ(ReadFile(aside[0]), broken);
+    EXPECT_NE(run.output.find("[error]"), std::string::npos);
+    EXPECT_NE(run.output.find(aside[0].string()), std::string::npos)
+        << "the log says where the old file went\n"
+        << run.output;
+    EXPECT_EQ(Record(), SaveData110());
+}
+
+// The signal handlers only set the quit flag; a quit asked for before the game
+// is up must leave the player's save as it was.
+TEST_F(SaveRunsTest, AQuitDuringStartUpLeavesTheSaveWhole) {
+    SaveData110 progress;
+    progress.level = 7;
+    progress.money = 120;
+    WriteFile(SavePath(),
+              json{{"SaveData100", {{"__type", "SaveData110"}, {"value", progress}}}}.dump());
+
+    content::RunOptions options;
+    options.dataDir = folder.Path();
+    const engine::LogCapture log;
+    content::g_quitRequested = true;
+    const int exitCode = content::RunGame(options);
+    content::g_quitRequested = false;
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(Record(), progress);
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "savegame.json.").empty());
+}
+
+}  // namespace
