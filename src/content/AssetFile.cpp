@@ -44,6 +44,8 @@ std::optional<nlohmann::json> ReadAssetFile(const std::filesystem::path& file,
     return document;
 }
 
-nlohmann::json BuiltInDocument(std::string_view text) { return nlohmann::json::parse(text); }
+nlohmann::json BuiltInDocument(std::string_view text) {
+    return nlohmann::json::parse(text);
+}
 
 }  // namespace content

@@ -18,12 +18,14 @@ std::string ColorKey(const engine::Color& color) {
 
 std::shared_ptr<engine::Shader> AssetLibrary::Shader(const std::string& name) {
     auto& shader = shaders_[name];
-    if (shader == nullptr) shader = std::make_shared<engine::Shader>(name);
+    if (shader == nullptr)
+        shader = std::make_shared<engine::Shader>(name);
     return shader;
 }
 
 std::shared_ptr<engine::Texture> AssetLibrary::Texture(const std::string& name) {
-    if (name.empty()) return nullptr;
+    if (name.empty())
+        return nullptr;
     auto& texture = textures_[name];
     if (texture == nullptr) {
         texture = std::make_shared<engine::Texture>(name, kTextureSize, kTextureSize);
@@ -38,13 +40,15 @@ std::shared_ptr<engine::Material> AssetLibrary::Material(const std::string& name
     if (material == nullptr) {
         material = std::make_shared<engine::Material>(Shader(kStandardShader), name);
         material->SetColor(color);
-        if (!texture.empty()) material->SetMainTexture(Texture(texture));
+        if (!texture.empty())
+            material->SetMainTexture(Texture(texture));
     }
     return material;
 }
 
 std::shared_ptr<AudioSfx> AssetLibrary::Sound(const std::string& id) {
-    if (id.empty()) return nullptr;
+    if (id.empty())
+        return nullptr;
     auto& sound = sounds_[id];
     if (sound == nullptr) {
         sound = std::make_shared<AudioSfx>(id);
@@ -53,6 +57,13 @@ std::shared_ptr<AudioSfx> AssetLibrary::Sound(const std::string& id) {
         sound->clips.push_back({clip, 1.0f, 0.05f});
     }
     return sound;
+}
+
+std::vector<std::shared_ptr<AudioSfx>> AssetLibrary::Sounds() const {
+    std::vector<std::shared_ptr<AudioSfx>> all;
+    for (const auto& [id, sound] : sounds_)
+        all.push_back(sound);
+    return all;
 }
 
 std::shared_ptr<engine::Mesh> AssetLibrary::FindMesh(const std::string& key) const {

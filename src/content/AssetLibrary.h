@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
@@ -28,6 +29,8 @@ class AssetLibrary {
                                                const std::string& texture = {});
     // A sound id with one clip "<id>.wav"; null for an empty id.
     std::shared_ptr<AudioSfx> Sound(const std::string& id);
+    // Every sound made so far, by id, for the sound registry.
+    std::vector<std::shared_ptr<AudioSfx>> Sounds() const;
     // Meshes are shared by their key (kind, size and offset).
     std::shared_ptr<engine::Mesh> FindMesh(const std::string& key) const;
     void AddMesh(const std::string& key, std::shared_ptr<engine::Mesh> mesh);

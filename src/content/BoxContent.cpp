@@ -27,10 +27,12 @@ Box* BuildBox(engine::World& world, const nlohmann::json& in,
               const std::map<std::string, ArchetypeModel>& archetypes, const ItemCatalog& catalog,
               AssetLibrary& library) {
     const std::string id = RequiredString(in, "id");
-    if (id.empty()) return nullptr;
+    if (id.empty())
+        return nullptr;
     engine::Vector3 size{0.8f, 0.6f, 0.8f};
     engine::Color color{0.78f, 0.64f, 0.48f, 1.0f};
-    if (!in.contains("size")) engine::ReportJsonProblem("the box has no \"size\", using 0.8 x 0.6 x 0.8");
+    if (!in.contains("size"))
+        engine::ReportJsonProblem("the box has no \"size\", using 0.8 x 0.6 x 0.8");
     ReadVector3Member(in, "size", size);
     ReadColorMember(in, "color", color);
     for (int axis = 0; axis < 3; ++axis) {
@@ -53,7 +55,8 @@ Box* BuildBox(engine::World& world, const nlohmann::json& in,
 
     std::string archetypeId;
     engine::ReadMember(in, "archetype", archetypeId);
-    if (archetypeId.empty()) return box;
+    if (archetypeId.empty())
+        return box;
 
     engine::Object* foam = world.CreateObject("Styrofoam", root);
     Shape foamShape;
@@ -82,7 +85,8 @@ Box* BuildBox(engine::World& world, const nlohmann::json& in,
     }
     for (const std::string& partId : model->second.parts) {
         const auto part = catalog.parts.find(partId);
-        if (part == catalog.parts.end()) continue;  // reported once, with the archetypes
+        if (part == catalog.parts.end())
+            continue;  // reported once, with the archetypes
         PartModel candidate = part->second;
         candidate.pose = Pose{};
         BuildPart(world, *holder, candidate, library);
@@ -112,7 +116,8 @@ std::map<std::string, ArchetypeModel> ReadArchetypes(const nlohmann::json& docum
                                                      const ItemCatalog& catalog) {
     std::map<std::string, ArchetypeModel> archetypes;
     const auto found = document.find("archetypes");
-    if (found == document.end()) return archetypes;
+    if (found == document.end())
+        return archetypes;
     const engine::JsonPlace place = engine::JsonPlace::Member("archetypes");
     if (!found->is_array()) {
         engine::ReportJsonProblem("expected an array");
@@ -121,11 +126,14 @@ std::map<std::string, ArchetypeModel> ReadArchetypes(const nlohmann::json& docum
     for (std::size_t i = 0; i < found->size(); ++i) {
         const engine::JsonPlace element = engine::JsonPlace::Element(i);
         const nlohmann::json& in = (*found)[i];
-        if (!engine::ExpectObject(in)) continue;
+        if (!engine::ExpectObject(in))
+            continue;
         const std::string id = RequiredString(in, "id");
-        if (id.empty()) continue;
+        if (id.empty())
+            continue;
         if (archetypes.contains(id)) {
-            engine::ReportJsonProblem("the archetype \"" + id + "\" is defined twice; keeping the first");
+            engine::ReportJsonProblem("the archetype \"" + id +
+                                      "\" is defined twice; keeping the first");
             continue;
         }
         ArchetypeModel model;
@@ -154,13 +162,19 @@ BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
         } else {
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const engine::JsonPlace element = engine::JsonPlace::Element(i);
-                if (!engine::ExpectObject((*list)[i])) continue;
-                const std::string id = (*list)[i].value("id", std::string());
-                if (boxes.contains(id)) {
-                    engine::ReportJsonProblem("the box \"" + id + "\" is defined twice; keeping the first");
+                if (!engine::ExpectObject((*list)[i]))
+                    continue;
+                const nlohmann::json& entry = (*list)[i];
+                const auto idMember = entry.find("id");
+                const std::string id = idMember != entry.end() && idMember->is_string()
+                                           ? idMember->get<std::string>()
+                                           : std::string();
+                if (!id.empty() && boxes.contains(id)) {
+                    engine::ReportJsonProblem("the box \"" + id +
+                                              "\" is defined twice; keeping the first");
                     continue;
                 }
-                if (Box* box = BuildBox(world, (*list)[i], archetypes, catalog, library)) {
+                if (Box* box = BuildBox(world, entry, archetypes, catalog, library)) {
                     boxes.emplace(id, engine::Ref<Box>(box));
                 }
             }
@@ -190,14 +204,13 @@ BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
     }
 
     const bool anyReusable = !db.smallBoxes.empty() || !db.mediumBoxes.empty() ||
-                             !db.bigBoxes.empty() || !db.longBoxes.empty() ||
-                             !db.flatBoxes.empty();
+                             !db.bigBoxes.empty() || !db.longBoxes.empty() || !db.flatBoxes.empty();
     if (!anyReusable) {
         engine::Log::Error("The box database has no reusable box; using the built-in plain box");
         const nlohmann::json builtIn = nlohmann::json::parse(kBuiltInBoxes);
         const engine::JsonPlace place = engine::JsonPlace::Root("built-in boxes");
-        Box* plain = BuildBox(world, builtIn["boxes"][0], ReadArchetypes(builtIn, catalog),
-                              catalog, library);
+        Box* plain = BuildBox(world, builtIn["boxes"][0], ReadArchetypes(builtIn, catalog), catalog,
+                              library);
         boxes.emplace(plain->gameObject().name(), engine::Ref<Box>(plain));
         db.smallBoxes.emplace_back(plain);
     }

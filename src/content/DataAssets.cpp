@@ -85,7 +85,8 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
 
     out.economy->itemDB = out.itemDB;
     out.economy->config = out.config;
-    for (auto& [name, group] : catalog.groups) group->economy = out.economy;
+    for (auto& [name, group] : catalog.groups)
+        group->economy = out.economy;
     out.variables->SetEnvironments(out.environments);
     out.variables->SetConfig(out.config);
     out.groups = std::move(catalog.groups);

@@ -43,7 +43,7 @@ struct DataAssets {
     std::map<std::string, std::shared_ptr<ItemGroupDefinition>> groups;  // by name
     std::vector<std::shared_ptr<PetData>> pets;
     std::vector<std::shared_ptr<EnvironmentData>> environments;
-    BoxTable boxes;  // every box template by id
+    BoxTable boxes;                         // every box template by id
     std::shared_ptr<AssetLibrary> library;  // shared textures, materials, meshes, sounds
     // Files that could not be used, and warnings about entries inside the others.
     int missingOrBrokenFiles = 0;

@@ -88,11 +88,16 @@ std::filesystem::path AssetsFolder() {
     return FLAPJACK_ASSETS_DIR;
 }
 
-std::shared_ptr<GameAssets> BuildAssets() {
+std::shared_ptr<GameAssets> BuildAssets(engine::World& world) {
     auto assets = std::make_shared<GameAssets>();
-    assets->variables = std::make_shared<Variables>();
     assets->config = std::make_shared<TavrelConfig>();
+    assets->data = LoadDataAssets(world, AssetsFolder(), assets->config);
+    assets->variables = assets->data.variables;
     assets->sfxs = BuildSounds();
+    // Sounds of the data (item reveal, crate drop-off) play by id once registered.
+    if (assets->data.library) {
+        for (const auto& sound : assets->data.library->Sounds()) assets->sfxs->soundFxs.push_back(sound);
+    }
     assets->moneySpent = std::make_shared<Tavrel::Base::IntValue>();
     assets->gemsSpent = std::make_shared<Tavrel::Base::IntValue>();
     return assets;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/DataAssets.h"
 #include "engine/core/World.h"
 
 namespace Tavrel::Base {
@@ -22,12 +23,14 @@ struct GameAssets {
     std::shared_ptr<AudioSfxGroup> sfxs;
     std::shared_ptr<Tavrel::Base::IntValue> moneySpent;
     std::shared_ptr<Tavrel::Base::IntValue> gemsSpent;
+    DataAssets data;  // databases, groups, pets, environments, box templates
 };
 
 // The assets folder of this checkout ($FLAPJACK_ASSETS_DIR overrides it).
 std::filesystem::path AssetsFolder();
 
-std::shared_ptr<GameAssets> BuildAssets();
+// Loads the editor data of assets/ into templates of the world.
+std::shared_ptr<GameAssets> BuildAssets(engine::World& world);
 
 // Registers "Load" and "Main"; the assets live as long as the scenes use them.
 void RegisterScenes(engine::World& world, std::shared_ptr<GameAssets> assets);

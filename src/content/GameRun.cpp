@@ -37,7 +37,7 @@ int RunGame(const RunOptions& options) {
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
 
     engine::World world;
-    RegisterScenes(world, BuildAssets());
+    RegisterScenes(world, BuildAssets(world));
     world.LoadScene("Load");
 
     int frames = 0;

@@ -63,17 +63,23 @@ namespace {
 constexpr const char* kRarityKeys[] = {"common", "rare", "epic", "special", "pet"};
 
 std::shared_ptr<ItemRarity>* RaritySlot(ItemCatalog& catalog, std::string_view key) {
-    if (key == "common") return &catalog.common;
-    if (key == "rare") return &catalog.rare;
-    if (key == "epic") return &catalog.epic;
-    if (key == "special") return &catalog.special;
-    if (key == "pet") return &catalog.pet;
+    if (key == "common")
+        return &catalog.common;
+    if (key == "rare")
+        return &catalog.rare;
+    if (key == "epic")
+        return &catalog.epic;
+    if (key == "special")
+        return &catalog.special;
+    if (key == "pet")
+        return &catalog.pet;
     return nullptr;
 }
 
 std::shared_ptr<engine::Material> ReadMaterial(const nlohmann::json& in, AssetLibrary& library,
                                                const std::string& defaultName) {
-    if (!engine::ExpectObject(in)) return library.Material(defaultName, engine::Color::kWhite);
+    if (!engine::ExpectObject(in))
+        return library.Material(defaultName, engine::Color::kWhite);
     std::string name = defaultName;
     std::string texture;
     engine::Color color = engine::Color::kWhite;
@@ -88,7 +94,8 @@ void ReadMaterialMember(const nlohmann::json& object, std::string_view member,
                         const std::string& defaultName) {
     const auto found = object.find(member);
     if (found == object.end()) {
-        if (out == nullptr) out = library.Material(defaultName, engine::Color::kWhite);
+        if (out == nullptr)
+            out = library.Material(defaultName, engine::Color::kWhite);
         return;
     }
     const engine::JsonPlace place = engine::JsonPlace::Member(member);
@@ -99,7 +106,8 @@ void ReadTextureMember(const nlohmann::json& object, std::string_view member,
                        std::shared_ptr<engine::Texture>& out, AssetLibrary& library) {
     std::string name;
     engine::ReadMember(object, member, name);
-    if (!name.empty()) out = library.Texture(name);
+    if (!name.empty())
+        out = library.Texture(name);
 }
 
 std::shared_ptr<ItemGroupDefinition> StandInGroup(const std::string& name, AssetLibrary& library) {
@@ -118,7 +126,8 @@ std::shared_ptr<ItemGroupDefinition> StandInGroup(const std::string& name, Asset
 template <class Each>
 void ForEachElement(const nlohmann::json& object, std::string_view member, Each each) {
     const auto found = object.find(member);
-    if (found == object.end()) return;
+    if (found == object.end())
+        return;
     const engine::JsonPlace place = engine::JsonPlace::Member(member);
     if (!found->is_array()) {
         engine::ReportJsonProblem(std::string("expected an array, found ") + found->type_name());
@@ -126,7 +135,8 @@ void ForEachElement(const nlohmann::json& object, std::string_view member, Each 
     }
     for (std::size_t i = 0; i < found->size(); ++i) {
         const engine::JsonPlace element = engine::JsonPlace::Element(i);
-        if (engine::ExpectObject((*found)[i])) each((*found)[i], i);
+        if (engine::ExpectObject((*found)[i]))
+            each((*found)[i], i);
     }
 }
 
@@ -142,9 +152,10 @@ PartModel ReadPart(const nlohmann::json& in) {
 Item* BuildItem(engine::World& world, engine::Object* parent, const nlohmann::json& in,
                 ItemCatalog& catalog, AssetLibrary& library, const std::string& defaultRarity) {
     const std::string id = RequiredString(in, "id");
-    if (id.empty()) return nullptr;
-    engine::Object* object = parent != nullptr ? world.CreateObject(id, parent)
-                                               : world.CreateTemplate(id);
+    if (id.empty())
+        return nullptr;
+    engine::Object* object =
+        parent != nullptr ? world.CreateObject(id, parent) : world.CreateTemplate(id);
     ApplyPose(*object, ReadPose(in));
     Shape shape;
     ReadShapeMember(in, shape);
@@ -169,7 +180,8 @@ Item* BuildItem(engine::World& world, engine::Object* parent, const nlohmann::js
     int partCount = 0;
     ForEachElement(in, "parts", [&](const nlohmann::json& partJson, std::size_t) {
         PartModel part = ReadPart(partJson);
-        if (part.id.empty()) return;
+        if (part.id.empty())
+            return;
         BuildPart(world, *object, part, library);
         ++partCount;
         if (catalog.parts.contains(part.id)) {
@@ -179,7 +191,8 @@ Item* BuildItem(engine::World& world, engine::Object* parent, const nlohmann::js
             catalog.parts.emplace(part.id, std::move(part));
         }
     });
-    if (partCount == 0) engine::ReportJsonProblem("the item " + id + " has no parts");
+    if (partCount == 0)
+        engine::ReportJsonProblem("the item " + id + " has no parts");
     return item;
 }
 
@@ -187,7 +200,8 @@ Item* BuildItem(engine::World& world, engine::Object* parent, const nlohmann::js
 
 std::shared_ptr<ItemGroupDefinition> ItemCatalog::GroupNamed(const std::string& name,
                                                              AssetLibrary& library) {
-    if (auto found = groups.find(name); found != groups.end()) return found->second;
+    if (auto found = groups.find(name); found != groups.end())
+        return found->second;
     engine::ReportJsonProblem("no item group is named \"" + name + "\", using a plain stand-in");
     auto group = StandInGroup(name, library);
     groups.emplace(name, group);
@@ -195,11 +209,16 @@ std::shared_ptr<ItemGroupDefinition> ItemCatalog::GroupNamed(const std::string& 
 }
 
 std::shared_ptr<ItemRarity> ItemCatalog::RarityNamed(const std::string& key) const {
-    if (key == "common") return common;
-    if (key == "rare") return rare;
-    if (key == "epic") return epic;
-    if (key == "special") return special;
-    if (key == "pet") return pet;
+    if (key == "common")
+        return common;
+    if (key == "rare")
+        return rare;
+    if (key == "epic")
+        return epic;
+    if (key == "special")
+        return special;
+    if (key == "pet")
+        return pet;
     engine::ReportJsonProblem("unknown rarity \"" + key + "\", using common");
     return common;
 }
@@ -207,9 +226,11 @@ std::shared_ptr<ItemRarity> ItemCatalog::RarityNamed(const std::string& key) con
 void BuildGroups(const nlohmann::json& document, ItemCatalog& catalog, AssetLibrary& library) {
     ForEachElement(document, "groups", [&](const nlohmann::json& in, std::size_t) {
         const std::string name = RequiredString(in, "name");
-        if (name.empty()) return;
+        if (name.empty())
+            return;
         if (catalog.groups.contains(name)) {
-            engine::ReportJsonProblem("the group \"" + name + "\" is defined twice; keeping the first");
+            engine::ReportJsonProblem("the group \"" + name +
+                                      "\" is defined twice; keeping the first");
             return;
         }
         auto group = StandInGroup(name, library);
@@ -238,9 +259,9 @@ void BuildGroups(const nlohmann::json& document, ItemCatalog& catalog, AssetLibr
             if (!samples->is_array() || samples->size() != 3) {
                 engine::ReportJsonProblem("expected three materials");
             } else {
-                std::shared_ptr<engine::Material>* const slots[] = {
-                    &group->decorationSamples.m0, &group->decorationSamples.m1,
-                    &group->decorationSamples.m2};
+                std::shared_ptr<engine::Material>* const slots[] = {&group->decorationSamples.m0,
+                                                                    &group->decorationSamples.m1,
+                                                                    &group->decorationSamples.m2};
                 for (std::size_t i = 0; i < 3; ++i) {
                     const engine::JsonPlace element = engine::JsonPlace::Element(i);
                     *slots[i] = ReadMaterial((*samples)[i], library, "decoration");
@@ -279,10 +300,12 @@ void BuildRarities(const nlohmann::json& document, ItemCatalog& catalog, AssetLi
 void BuildPets(const nlohmann::json& document, ItemCatalog& catalog) {
     ForEachElement(document, "pets", [&](const nlohmann::json& in, std::size_t) {
         const std::string id = RequiredString(in, "id");
-        if (id.empty()) return;
+        if (id.empty())
+            return;
         for (const auto& known : catalog.pets) {
             if (known->id.Id() == id) {
-                engine::ReportJsonProblem("the pet \"" + id + "\" is defined twice; keeping the first");
+                engine::ReportJsonProblem("the pet \"" + id +
+                                          "\" is defined twice; keeping the first");
                 return;
             }
         }
@@ -323,10 +346,12 @@ void BuildHouse(engine::World& world, const nlohmann::json& document, ItemCatalo
 
     ForEachElement(document, "rooms", [&](const nlohmann::json& in, std::size_t index) {
         const std::string id = RequiredString(in, "id");
-        if (id.empty()) return;
+        if (id.empty())
+            return;
         engine::Object* object = world.CreateObject(id, root);
         Pose pose = ReadPose(in);
-        if (!in.contains("position")) pose.position = {spacing * static_cast<float>(index), 0, 0};
+        if (!in.contains("position"))
+            pose.position = {spacing * static_cast<float>(index), 0, 0};
         ApplyPose(*object, pose);
         Shape shape;
         ReadShapeMember(in, shape);
@@ -350,7 +375,8 @@ void BuildHouse(engine::World& world, const nlohmann::json& document, ItemCatalo
             const std::string petId = RequiredString(petJson, "pet");
             std::shared_ptr<const PetData> data;
             for (const auto& known : catalog.pets) {
-                if (known->id.Id() == petId) data = known;
+                if (known->id.Id() == petId)
+                    data = known;
             }
             if (data == nullptr) {
                 if (!petId.empty()) {
@@ -396,8 +422,8 @@ void BuildSpecialItems(engine::World& world, const nlohmann::json& document, Ite
                 const engine::JsonPlace place = engine::JsonPlace::Member(special.key);
                 engine::ReportJsonProblem("the special item is missing, using the built-in one");
             }
-            item = BuildItem(world, nullptr, builtIn[special.key], catalog, library,
-                             special.rarity);
+            item =
+                BuildItem(world, nullptr, builtIn[special.key], catalog, library, special.rarity);
         }
         *special.slot = engine::Ref<Item>(item);
     }

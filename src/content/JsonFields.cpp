@@ -9,20 +9,26 @@ namespace content {
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 bool ParseHexColor(const std::string& text, engine::Color& out) {
-    if (text.size() != 7 && text.size() != 9) return false;
-    if (text[0] != '#') return false;
+    if (text.size() != 7 && text.size() != 9)
+        return false;
+    if (text[0] != '#')
+        return false;
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         const int high = HexDigit(text[1 + i * 2]);
         const int low = HexDigit(text[2 + i * 2]);
-        if (high < 0 || low < 0) return false;
+        if (high < 0 || low < 0)
+            return false;
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     out = engine::Color(channels[0], channels[1], channels[2], channels[3]);
@@ -30,10 +36,12 @@ bool ParseHexColor(const std::string& text, engine::Color& out) {
 }
 
 bool ReadFloats(const nlohmann::json& in, std::vector<float>& out) {
-    if (!in.is_array()) return false;
+    if (!in.is_array())
+        return false;
     out.clear();
     for (const auto& element : in) {
-        if (!element.is_number()) return false;
+        if (!element.is_number())
+            return false;
         out.push_back(element.get<float>());
     }
     return true;
@@ -41,9 +49,11 @@ bool ReadFloats(const nlohmann::json& in, std::vector<float>& out) {
 
 template <class Reader, class T>
 void ReadMemberWith(const nlohmann::json& object, std::string_view name, T& out, Reader reader) {
-    if (!object.is_object()) return;
+    if (!object.is_object())
+        return;
     const auto found = object.find(name);
-    if (found == object.end()) return;
+    if (found == object.end())
+        return;
     const engine::JsonPlace place = engine::JsonPlace::Member(name);
     reader(*found, out);
 }
@@ -70,7 +80,8 @@ bool ReadScale(const nlohmann::json& in, engine::Vector3& out) {
 }
 
 bool ReadColor(const nlohmann::json& in, engine::Color& out) {
-    if (in.is_string() && ParseHexColor(in.get<std::string>(), out)) return true;
+    if (in.is_string() && ParseHexColor(in.get<std::string>(), out))
+        return true;
     std::vector<float> values;
     if (ReadFloats(in, values) && (values.size() == 3 || values.size() == 4)) {
         out = engine::Color(values[0], values[1], values[2], values.size() == 4 ? values[3] : 1.0f);
@@ -106,9 +117,8 @@ bool ReadCurve(const nlohmann::json& in, engine::AnimationCurve& out) {
 }
 
 void ReadVector3Member(const nlohmann::json& object, std::string_view name, engine::Vector3& out) {
-    ReadMemberWith(object, name, out, [](const nlohmann::json& in, engine::Vector3& v) {
-        return ReadVector3(in, v);
-    });
+    ReadMemberWith(object, name, out,
+                   [](const nlohmann::json& in, engine::Vector3& v) { return ReadVector3(in, v); });
 }
 
 void ReadColorMember(const nlohmann::json& object, std::string_view name, engine::Color& out) {
@@ -132,7 +142,8 @@ std::string RequiredString(const nlohmann::json& object, std::string_view name) 
     std::string value;
     if (object.is_object()) {
         const auto found = object.find(name);
-        if (found != object.end() && found->is_string()) value = found->get<std::string>();
+        if (found != object.end() && found->is_string())
+            value = found->get<std::string>();
     }
     if (value.empty()) {
         engine::ReportJsonProblem("\"" + std::string(name) + "\" is missing or empty");

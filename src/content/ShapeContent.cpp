@@ -50,7 +50,8 @@ void UnitGeometry(Shape::Kind kind, float capsuleCap, std::vector<engine::Vector
             AddQuad(t, 1, 3, 7, 5);
             return;
         case Shape::Kind::Plane:
-            v = {{-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}};
+            v = {
+                {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}};
             AddQuad(t, 0, 3, 2, 1);
             return;
         case Shape::Kind::Cylinder: {
@@ -110,17 +111,20 @@ std::shared_ptr<engine::Mesh> MeshFor(const Shape& shape, AssetLibrary& library)
                   static_cast<double>(shape.size.x), static_cast<double>(shape.size.y),
                   static_cast<double>(shape.size.z), static_cast<double>(shape.offset.x),
                   static_cast<double>(shape.offset.y), static_cast<double>(shape.offset.z));
-    if (auto known = library.FindMesh(key)) return known;
+    if (auto known = library.FindMesh(key))
+        return known;
 
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = ShapeKindName(shape.kind);
-    const float cap = shape.size.y > 0.0f
-                          ? std::min(0.5f, 0.5f * std::max(shape.size.x, shape.size.z) / shape.size.y)
-                          : 0.5f;
+    const float cap =
+        shape.size.y > 0.0f
+            ? std::min(0.5f, 0.5f * std::max(shape.size.x, shape.size.z) / shape.size.y)
+            : 0.5f;
     std::vector<engine::Vector3> unit;
     UnitGeometry(shape.kind, cap, unit, mesh->triangles);
     mesh->vertices.reserve(unit.size());
-    for (const auto& p : unit) mesh->vertices.push_back(p * shape.size + shape.offset);
+    for (const auto& p : unit)
+        mesh->vertices.push_back(p * shape.size + shape.offset);
     mesh->RecalculateBounds();
     library.AddMesh(key, mesh);
     return mesh;
@@ -130,13 +134,15 @@ std::shared_ptr<engine::Mesh> MeshFor(const Shape& shape, AssetLibrary& library)
 
 const char* ShapeKindName(Shape::Kind kind) {
     for (const auto& entry : kKinds) {
-        if (entry.kind == kind) return entry.name;
+        if (entry.kind == kind)
+            return entry.name;
     }
     return "cube";
 }
 
 bool ReadShape(const nlohmann::json& in, Shape& out) {
-    if (!engine::ExpectObject(in)) return false;
+    if (!engine::ExpectObject(in))
+        return false;
     Shape shape;
     std::string kind = ShapeKindName(shape.kind);
     engine::ReadMember(in, "kind", kind);
@@ -159,14 +165,16 @@ bool ReadShape(const nlohmann::json& in, Shape& out) {
     ReadColorMember(in, "color", shape.color);
     engine::ReadMember(in, "material", shape.material);
     for (int axis = 0; axis < 3; ++axis) {
-        if (axis == 1 && shape.kind == Shape::Kind::Plane) continue;
+        if (axis == 1 && shape.kind == Shape::Kind::Plane)
+            continue;
         if (!(shape.size[axis] > 0.0f)) {
             const engine::JsonPlace place = engine::JsonPlace::Member("size");
             engine::ReportJsonProblem("a size that is not above 0, using 0.2 on that axis");
             shape.size[axis] = 0.2f;
         }
     }
-    if (shape.kind == Shape::Kind::Plane) shape.size.y = 0.0f;
+    if (shape.kind == Shape::Kind::Plane)
+        shape.size.y = 0.0f;
     out = shape;
     return true;
 }

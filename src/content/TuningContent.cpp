@@ -19,7 +19,8 @@ namespace {
 const nlohmann::json& Section(const nlohmann::json& document, std::string_view name) {
     static const nlohmann::json empty = nlohmann::json::object();
     const auto found = document.find(name);
-    if (found == document.end()) return empty;
+    if (found == document.end())
+        return empty;
     if (!found->is_object()) {
         const engine::JsonPlace place = engine::JsonPlace::Member(name);
         engine::ReportJsonProblem(std::string("expected an object, found ") + found->type_name());
@@ -41,7 +42,8 @@ engine::Ref<engine::Object> BuildFx(engine::World& world, const nlohmann::json& 
     shape.size = {0.3f, 0.3f, 0.3f};
     shape.color = defaultColor;
     shape.material = "fx";
-    if (in.contains("shape")) ReadShapeMember(in, shape);
+    if (in.contains("shape"))
+        ReadShapeMember(in, shape);
     engine::Object* fx = world.CreateTemplate(name);
     AddShape(*fx, shape, library);
     return engine::Ref<engine::Object>(fx);
@@ -59,7 +61,8 @@ engine::Ref<BoxPack> BuildBoxPack(engine::World& world, const nlohmann::json& se
     shape.offset = {0.0f, 0.1f, 0.0f};
     shape.color = engine::Color(0.55f, 0.4f, 0.25f, 1.0f);
     shape.material = "box_pack";
-    if (in.contains("shape")) ReadShapeMember(in, shape);
+    if (in.contains("shape"))
+        ReadShapeMember(in, shape);
     AddShape(*root, shape, library);
     auto* pack = root->AddComponent<BoxPack>();
 
@@ -69,8 +72,8 @@ engine::Ref<BoxPack> BuildBoxPack(engine::World& world, const nlohmann::json& se
     slotObject->transform().SetLocalPosition(containerSlot);
     pack->containerSlot = engine::Ref<engine::Transform>(&slotObject->transform());
 
-    std::vector<engine::Vector3> places = {{-0.7f, 0.5f, 0.0f}, {0.0f, 0.5f, 0.0f},
-                                           {0.7f, 0.5f, 0.0f}};
+    std::vector<engine::Vector3> places = {
+        {-0.7f, 0.5f, 0.0f}, {0.0f, 0.5f, 0.0f}, {0.7f, 0.5f, 0.0f}};
     if (const auto found = in.find("boxSlots"); found != in.end()) {
         const engine::JsonPlace slots = engine::JsonPlace::Member("boxSlots");
         if (!found->is_array()) {
@@ -80,7 +83,8 @@ engine::Ref<BoxPack> BuildBoxPack(engine::World& world, const nlohmann::json& se
             for (std::size_t i = 0; i < found->size(); ++i) {
                 const engine::JsonPlace element = engine::JsonPlace::Element(i);
                 engine::Vector3 p{0.0f, 0.0f, 0.0f};
-                if (ReadVector3((*found)[i], p)) places.push_back(p);
+                if (ReadVector3((*found)[i], p))
+                    places.push_back(p);
             }
         }
     }
@@ -143,8 +147,8 @@ void BuildTuning(engine::World& world, const nlohmann::json& document, Variables
         const nlohmann::json& in = Section(document, "house");
         const engine::JsonPlace place = engine::JsonPlace::Member("house");
         HouseVars& vars = variables.house;
-        vars.fxPlacePartInRoom =
-            BuildFx(world, in, "fxPlacePartInRoom", "Fx_PlaceInRoom", engine::Color::kCyan, library);
+        vars.fxPlacePartInRoom = BuildFx(world, in, "fxPlacePartInRoom", "Fx_PlaceInRoom",
+                                         engine::Color::kCyan, library);
         std::string sound = "ItemReveal";
         engine::ReadMember(in, "itemReveal", sound);
         vars.itemReveal = library.Sound(sound);
@@ -164,7 +168,8 @@ std::vector<std::shared_ptr<EnvironmentData>> BuildEnvironments(const nlohmann::
             for (std::size_t i = 0; i < list->size(); ++i) {
                 const engine::JsonPlace element = engine::JsonPlace::Element(i);
                 const nlohmann::json& in = (*list)[i];
-                if (!engine::ExpectObject(in)) continue;
+                if (!engine::ExpectObject(in))
+                    continue;
                 auto environment = std::make_shared<EnvironmentData>();
                 engine::ReadMember(in, "name", environment->name);
                 ReadColorMember(in, "puzzleBackground", environment->puzzleBackground);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "content/GameContent.h"
@@ -16,6 +17,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
 #include "meta/house/Pet.h"
+#include "meta/house/RarityTagSpawn.h"
 #include "meta/house/Room.h"
 
 namespace {
@@ -23,7 +25,8 @@ namespace {
 // Every axis of the renderer's world box is above 0.
 bool HasRealBounds(const engine::Object& object) {
     const auto* renderer = object.GetComponent<engine::MeshRenderer>();
-    if (renderer == nullptr) return false;
+    if (renderer == nullptr)
+        return false;
     const engine::Vector3 size = renderer->bounds().Size();
     return size.x > 0.0f && size.y > 0.0f && size.z > 0.0f;
 }
@@ -99,7 +102,8 @@ TEST_F(DataAssetsTest, TheHouseHasEnoughRoomsEachOpeningTenLevelsAfterTheLast) {
                 EXPECT_TRUE(HasRealBounds(part->gameObject())) << part->Id();
                 const engine::Vector3 size = part->GetWorldBounds().Size();
                 EXPECT_GT(size.x * size.y * size.z, 0.0f) << part->Id();
-                EXPECT_TRUE(partIds.insert(part->Id()).second) << "part id used twice: " << part->Id();
+                EXPECT_TRUE(partIds.insert(part->Id()).second)
+                    << "part id used twice: " << part->Id();
                 EXPECT_TRUE(data.boxDB->IsInArcheType(part->Id()))
                     << part->Id() << " has no archetype";
                 EXPECT_TRUE(part->tagSpawn) << part->Id();
@@ -111,6 +115,38 @@ TEST_F(DataAssetsTest, TheHouseHasEnoughRoomsEachOpeningTenLevelsAfterTheLast) {
         }
     }
     EXPECT_GE(items, 60u);
+}
+
+// Instantiate copies components only when they can be copied.
+static_assert(std::is_copy_constructible_v<House> && std::is_copy_constructible_v<Room> &&
+              std::is_copy_constructible_v<Item> && std::is_copy_constructible_v<ItemPart> &&
+              std::is_copy_constructible_v<Pet> && std::is_copy_constructible_v<Archetype> &&
+              std::is_copy_constructible_v<Box> && std::is_copy_constructible_v<RarityTagSpawn>);
+
+TEST_F(DataAssetsTest, TheHouseAndABoxCopyIntoTheSceneWithTheirLinksRemapped) {
+    content::DataAssets data = content::LoadDataAssets(world, content::AssetsFolder());
+    data.itemDB->Init();
+    data.boxDB->Init();
+    engine::Object* copy = world.Instantiate(data.itemDB->HouseFab()->gameObject());
+    House* house = copy->GetComponent<House>();
+    ASSERT_NE(house, nullptr);
+    const auto& rooms = house->Rooms();
+    ASSERT_EQ(rooms.size(), data.itemDB->HouseFab()->Rooms().size());
+    EXPECT_FALSE(rooms.front()->gameObject().IsTemplate());
+    Item& item = *rooms.front()->Items().front();
+    EXPECT_TRUE(item.transform().IsChildOf(copy->transform()));
+    EXPECT_TRUE(item.Parts().front()->transform().IsChildOf(copy->transform()));
+    EXPECT_EQ(item.RoomGroup(), rooms.front()->Group());
+
+    Box* boxTemplate = data.boxDB->smallBoxes.front().Get();
+    engine::Object* box = world.Instantiate(boxTemplate->gameObject());
+    EXPECT_EQ(box->GetComponent<Box>()->Id(), boxTemplate->Id());
+    Archetype* archetype = box->GetComponentInChildren<Archetype>(true);
+    ASSERT_NE(archetype, nullptr);
+    const std::string partId = archetype->GetAllParts().back()->Id();
+    archetype->SetItemPart(partId);
+    ASSERT_NE(archetype->GetItemPart(), nullptr);
+    EXPECT_TRUE(archetype->GetItemPart()->transform().IsChildOf(box->transform()));
 }
 
 TEST_F(DataAssetsTest, RaritiesSpecialItemsAndPetsAreAllThere) {
@@ -125,11 +161,13 @@ TEST_F(DataAssetsTest, RaritiesSpecialItemsAndPetsAreAllThere) {
         EXPECT_NE(rarity->TagBg(), engine::Color());
     }
     EXPECT_EQ(db.Common()->TitleCn(), "普通");
-    for (const auto& special : {db.itemCoinGemsFab, db.itemWrenchFab, db.itemBombFab, db.itemPetFab}) {
+    for (const auto& special :
+         {db.itemCoinGemsFab, db.itemWrenchFab, db.itemBombFab, db.itemPetFab}) {
         ASSERT_TRUE(special);
         EXPECT_EQ(db.CompleteItemAction(special->Id()), ItemDB::ItemAction::Sell);
         EXPECT_GE(special->Count(), 1);
-        for (const auto& part : special->Parts()) EXPECT_TRUE(HasRealBounds(part->gameObject()));
+        for (const auto& part : special->Parts())
+            EXPECT_TRUE(HasRealBounds(part->gameObject()));
     }
     EXPECT_EQ(db.itemPetFab->Rarity(), db.Pet());
     EXPECT_EQ(db.itemWrenchFab->Rarity(), db.Special());
@@ -146,8 +184,8 @@ TEST_F(DataAssetsTest, BoxListsHoldBoxesOfTheirArchetypes) {
     content::DataAssets data = content::LoadDataAssets(world, content::AssetsFolder());
     BoxDB& db = *data.boxDB;
     db.Init();
-    for (const auto* list : {&db.smallBoxes, &db.mediumBoxes, &db.bigBoxes, &db.longBoxes,
-                             &db.flatBoxes}) {
+    for (const auto* list :
+         {&db.smallBoxes, &db.mediumBoxes, &db.bigBoxes, &db.longBoxes, &db.flatBoxes}) {
         ASSERT_FALSE(list->empty());
         for (const auto& box : *list) {
             const Archetype* archetype = box->gameObject().GetComponentInChildren<Archetype>(true);
@@ -164,7 +202,8 @@ TEST_F(DataAssetsTest, BoxListsHoldBoxesOfTheirArchetypes) {
     EXPECT_FALSE(levelBox->Id().IsEmpty());
 
     // A fresh player gets the first box of a part's archetype.
-    const ArchetypeId archetype = db.GetArchetypeId("Item_Sofa_Cushion");
+    ASSERT_TRUE(db.IsInArcheType("Sofa_Cushion"));
+    const ArchetypeId archetype = db.GetArchetypeId("Sofa_Cushion");
     engine::SeededRandom random(10001);
     Box* first = db.GetBoxFab(archetype, 0, random);
     ASSERT_NE(first, nullptr);
@@ -184,6 +223,11 @@ TEST_F(DataAssetsTest, TuningEnvironmentsAndEconomyComeFromTheirFiles) {
     EXPECT_FALSE(variables.level.boxPack->boxSlots.empty());
     ASSERT_NE(variables.house.itemReveal, nullptr);
     EXPECT_EQ(variables.house.itemReveal->name, "ItemReveal");
+    std::set<std::string> sounds;
+    for (const auto& sound : data.library->Sounds())
+        sounds.insert(sound->name);
+    EXPECT_EQ(sounds, (std::set<std::string>{"BoxDropOff", "ItemReveal"}))
+        << "the sounds the registry must learn";
     ASSERT_NE(variables.house.grayscaleShader, nullptr);
     EXPECT_EQ(data.economy->RoomPackPrice(ItemGroupDefinition::PriceTier::Expensive), 600);
     EXPECT_EQ(data.economy->CoinsForBoxOpened(0), 100);
@@ -236,6 +280,23 @@ TEST_F(DataAssetsTest, ABrokenOrMissingFileIsLoggedAndReplacedByTheBuiltInData) 
         EXPECT_TRUE(data.variables->level.boxPack);
         std::filesystem::remove_all(assets);
     }
+}
+
+TEST_F(DataAssetsTest, ABoxFileWithoutAUsableBoxFallsBackToThePlainBox) {
+    const std::filesystem::path assets = CopyOfAssets();
+    testing_support::WriteFile(assets / "boxes/boxes.json",
+                               R"({"boxes": [{"id": 5}, {"size": [1, 1, 1]}], "smallBoxes": 3,
+                                   "mediumBoxes": ["Box_Nowhere"]})");
+    engine::LogCapture log;
+    content::DataAssets data = content::LoadDataAssets(world, assets);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "boxes/boxes.json.boxes[0]: \"id\" is missing or empty"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "boxes/boxes.json.mediumBoxes: no box is named \"Box_Nowhere\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "The box database has no reusable box; using the built-in plain box"));
+    data.boxDB->Init();
+    EXPECT_EQ(data.boxDB->GetBoxFab(BoxId("Box_Plain"))->Id(), BoxId("Box_Plain"));
 }
 
 TEST_F(DataAssetsTest, WithoutAnyAssetsTheBuiltInGameStillStands) {
@@ -293,7 +354,8 @@ TEST_F(DataAssetsTest, ABadEntryIsReportedWithItsPlaceAndTheRestLoads) {
     ASSERT_EQ(rooms[0]->ItemCount(), 2) << "the item without an id is left out";
     for (const auto& item : rooms[0]->Items()) {
         EXPECT_EQ(item->Rarity(), data.itemDB->Common());
-        for (const auto& part : item->Parts()) EXPECT_TRUE(HasRealBounds(part->gameObject()));
+        for (const auto& part : item->Parts())
+            EXPECT_TRUE(HasRealBounds(part->gameObject()));
     }
     EXPECT_EQ(rooms[0]->Group()->Title(), "NoSuchGroup") << "a stand-in group of that name";
 }

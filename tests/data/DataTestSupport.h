@@ -49,7 +49,8 @@ inline Item* AddItem(engine::World& world, engine::Object* parent, const std::st
         parent != nullptr ? world.CreateObject(id, parent) : world.CreateTemplate(id);
     auto* item = object->AddComponent<Item>();
     item->rarity = std::move(rarity);
-    for (const auto& part : parts) AddPart(*object, part);
+    for (const auto& part : parts)
+        AddPart(*object, part);
     return item;
 }
 
@@ -83,7 +84,8 @@ inline Box* MakeBox(engine::World& world, const std::string& id, const std::stri
         engine::Object* holder = world.CreateObject("Archetype", root);
         holder->AddComponent<engine::MeshRenderer>();  // the placeholder look
         holder->AddComponent<Archetype>()->stringId = archetype;
-        for (const auto& part : candidates) AddPart(*holder, part);
+        for (const auto& part : candidates)
+            AddPart(*holder, part);
     }
     return box;
 }

@@ -65,6 +65,13 @@ class SaveRunsTest : public ::testing::Test {
         return SaveFile().at("SaveData100").at("value").get<SaveData110>();
     }
 
+    // A new player's record as the first run leaves it: the house's first room is open.
+    static SaveData110 NewPlayer() {
+        SaveData110 fresh;
+        fresh.openRooms = {"Room_LivingRoom"};
+        return fresh;
+    }
+
     TempFolder folder;
 };
 
@@ -72,7 +79,7 @@ TEST_F(SaveRunsTest, TheSecondRunGoesOnFromWhatTheFirstSaved) {
     const RunResult first = Run();
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_TRUE(fs::exists(SavePath())) << "the quit writes the save\n" << first.output;
-    EXPECT_EQ(Record(), SaveData110()) << "a new player's record";
+    EXPECT_EQ(Record(), NewPlayer()) << "a new player's record";
     EXPECT_EQ(CountOf(first.output, "[error] SaveAndSync"), 1) << first.output;
 
     // Progress of a later session, and a garage saved under its old name.
@@ -91,7 +98,7 @@ TEST_F(SaveRunsTest, TheSecondRunGoesOnFromWhatTheFirstSaved) {
     EXPECT_EQ(kept.level, 7);
     EXPECT_EQ(kept.money, 120);
     // Only a run that read the file writes the garage under its own id.
-    EXPECT_EQ(kept.openRooms, (std::vector<std::string>{"Room_Garage"}));
+    EXPECT_EQ(kept.openRooms, (std::vector<std::string>{"Room_Garage", "Room_LivingRoom"}));
     EXPECT_EQ(kept.roomUpgrades, (std::map<std::string, int>{{"Room_Garage", 2}}));
     EXPECT_TRUE(FilesStartingWith(folder.Path(), "savegame.json.").empty())
         << "nothing set aside, no temporary file left";
@@ -110,7 +117,7 @@ TEST_F(SaveRunsTest, ABrokenSaveIsKeptAsideAndTheRunStartsFresh) {
     EXPECT_NE(run.output.find(aside[0].string()), std::string::npos)
         << "the log says where the old file went\n"
         << run.output;
-    EXPECT_EQ(Record(), SaveData110());
+    EXPECT_EQ(Record(), NewPlayer());
 }
 
 // The signal handlers only set the quit flag; a quit asked for before the game

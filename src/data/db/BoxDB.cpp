@@ -30,10 +30,12 @@ void BoxDB::Init() {
         Box& box = *boxRef;
         box.InitWithId();
         const Archetype* archetype = box.gameObject().GetComponentInChildren<Archetype>(true);
-        if (archetype == nullptr) continue;
+        if (archetype == nullptr)
+            continue;
         const ArchetypeId archetypeId = archetype->Id();
         auto [entry, added] = archetypeToBoxes_.try_emplace(archetypeId);
-        if (added) archetypes_.push_back(archetypeId);
+        if (added)
+            archetypes_.push_back(archetypeId);
         entry->second.push_back(boxRef);
         for (const ItemPart* part : archetype->GetAllParts()) {
             partToArchetype_.try_emplace(part->Id(), archetypeId);
@@ -41,7 +43,8 @@ void BoxDB::Init() {
     }
     allBoxes_ = reuseBoxes_;
     for (const auto& box : singleBoxDB.boxes) {
-        if (!box) continue;
+        if (!box)
+            continue;
         box->InitWithId();
         allBoxes_.push_back(box);
     }
@@ -49,7 +52,8 @@ void BoxDB::Init() {
 
 ArchetypeId BoxDB::GetArchetypeId(const std::string& partId) const {
     const auto found = partToArchetype_.find(partId);
-    if (found != partToArchetype_.end()) return found->second;
+    if (found != partToArchetype_.end())
+        return found->second;
     return Tavrel::Base::ListExtensions::GetRandom(archetypes_);
 }
 
@@ -58,22 +62,25 @@ Box* BoxDB::GetBoxFab(const ArchetypeId& archetypeId, int archTypOffset,
     // Drawn on every call so that the engine's source advances the same way
     // whichever box is returned.
     Box* fallback = Tavrel::Base::ListExtensions::GetRandom(reuseBoxes_).Get();
-    if (archetypeId.IsEmpty()) return fallback;
+    if (archetypeId.IsEmpty())
+        return fallback;
     const auto found = archetypeToBoxes_.find(archetypeId);
-    if (found == archetypeToBoxes_.end()) return fallback;
+    if (found == archetypeToBoxes_.end())
+        return fallback;
     const std::vector<engine::Ref<Box>>& boxes = found->second;
 
     const SaveGameManager* save = SaveGameManager::Instance();
     const int solved = save != nullptr ? save->GetBoxedSolvedByArchetype(archetypeId) : 0;
     const int n = solved + archTypOffset;
-    if (n >= 0 && n < static_cast<int>(boxes.size())) return boxes[static_cast<std::size_t>(n)].Get();
+    if (n >= 0 && n < static_cast<int>(boxes.size()))
+        return boxes[static_cast<std::size_t>(n)].Get();
 
     std::vector<engine::Ref<Box>> candidates;
     for (const auto& box : boxes) {
-        const bool excluded =
-            std::find(excludeFromRandom.begin(), excludeFromRandom.end(), box) !=
-            excludeFromRandom.end();
-        if (!excluded) candidates.push_back(box);
+        const bool excluded = std::find(excludeFromRandom.begin(), excludeFromRandom.end(), box) !=
+                              excludeFromRandom.end();
+        if (!excluded)
+            candidates.push_back(box);
     }
     return Tavrel::Base::ListExtensions::GetRandom(candidates, random).Get();
 }
@@ -85,7 +92,8 @@ Box* BoxDB::GetBoxFab(const ItemPart& itemPart, int archTypOffset,
 
 Box* BoxDB::GetBoxFab(const BoxId& boxId) const {
     for (const auto& box : allBoxes_) {
-        if (box && box->Id() == boxId) return box.Get();
+        if (box && box->Id() == boxId)
+            return box.Get();
     }
     engine::Log::Warning("No box found with id: " + boxId.Id());
     return Tavrel::Base::ListExtensions::GetRandom(reuseBoxes_).Get();

@@ -35,9 +35,13 @@ class BoxDB {
     Box* GetBoxFab(const ItemPart& itemPart, int archTypOffset, engine::SeededRandom& random) const;
     // The first box with that id; otherwise a warning and a random reusable box.
     Box* GetBoxFab(const BoxId& boxId) const;
-    bool TryGetSingleBox(int levelNr, Box*& box) const { return singleBoxDB.TryGetBoxFab(levelNr, box); }
+    bool TryGetSingleBox(int levelNr, Box*& box) const {
+        return singleBoxDB.TryGetBoxFab(levelNr, box);
+    }
     bool UseSingleBox(int levelNr) const { return singleBoxDB.UseSingleBox(levelNr); }
-    bool IsInArcheType(const std::string& partId) const { return partToArchetype_.contains(partId); }
+    bool IsInArcheType(const std::string& partId) const {
+        return partToArchetype_.contains(partId);
+    }
 
     // --- authored
     std::vector<engine::Ref<Box>> smallBoxes;

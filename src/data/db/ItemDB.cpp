@@ -10,7 +10,9 @@ namespace {
 
 // Progress questions read the running game's save; without one the game is
 // as new (the singleton logs the miss).
-const SaveGameManager* Save() { return SaveGameManager::Instance(); }
+const SaveGameManager* Save() {
+    return SaveGameManager::Instance();
+}
 
 bool IsOpen(const SaveGameManager* save, const RoomId& room) {
     return save != nullptr && save->IsRoomOpen(room);
@@ -24,7 +26,8 @@ std::vector<ItemId> IdsOf(const std::vector<engine::Ref<Item>>& items) {
     std::vector<ItemId> ids;
     ids.reserve(items.size());
     for (const auto& item : items) {
-        if (item) ids.push_back(item->Id());
+        if (item)
+            ids.push_back(item->Id());
     }
     return ids;
 }
@@ -33,7 +36,8 @@ std::vector<ItemId> IdsOf(const std::vector<engine::Ref<Item>>& items,
                           const std::shared_ptr<ItemRarity>& rarity) {
     std::vector<ItemId> ids;
     for (const auto& item : items) {
-        if (item && item->Rarity() == rarity) ids.push_back(item->Id());
+        if (item && item->Rarity() == rarity)
+            ids.push_back(item->Id());
     }
     return ids;
 }
@@ -140,9 +144,11 @@ ItemPart* ItemDB::GetItemPart(const std::string& id) const {
 }
 
 ItemPart* ItemDB::GetItemPart(const ItemId& itemId, int partIndex) {
-    if (!initialised_) Init();
+    if (!initialised_)
+        Init();
     const auto found = itemIdToPartIds_.find(itemId);
-    if (found == itemIdToPartIds_.end() || found->second.empty()) return nullptr;
+    if (found == itemIdToPartIds_.end() || found->second.empty())
+        return nullptr;
     const int count = static_cast<int>(found->second.size());
     // Kept in range for negative positions too.
     const int index = ((partIndex % count) + count) % count;
@@ -171,13 +177,15 @@ bool ItemDB::TryGetRarity(const ItemPart& part, std::shared_ptr<ItemRarity>& rar
 
 bool ItemDB::IsPartOfHouseItem(const std::string& partId) const {
     Item* item = nullptr;
-    if (partId.empty() || !TryGetItemFromPartId(partId, item)) return false;
+    if (partId.empty() || !TryGetItemFromPartId(partId, item))
+        return false;
     return itemIdsToRoomIds_.contains(item->Id());
 }
 
 std::vector<std::string> ItemDB::GetPartsList(const ItemId& itemId) const {
     Item* item = nullptr;
-    if (!TryGetItemFab(itemId, item)) return {};
+    if (!TryGetItemFab(itemId, item))
+        return {};
     return item->GetPartIds();
 }
 
@@ -193,7 +201,8 @@ std::vector<ItemId> ItemDB::GetAllOwnedItems() const {
 
 bool ItemDB::IsRoomActive(const RoomItems& entry) const {
     const SaveGameManager* save = Save();
-    if (!IsOpen(save, entry.room)) return false;
+    if (!IsOpen(save, entry.room))
+        return false;
     return std::any_of(entry.items.begin(), entry.items.end(), [&](const engine::Ref<Item>& item) {
         return item && !IsOwned(save, item->Id());
     });
@@ -207,7 +216,8 @@ const ItemDB::RoomItems* ItemDB::FindRoom(const RoomId& room) const {
 std::vector<const ItemDB::RoomItems*> ItemDB::GetActiveRoomsAndItems() const {
     std::vector<const RoomItems*> entries;
     for (const auto& entry : roomIdsToItems_) {
-        if (IsRoomActive(entry)) entries.push_back(&entry);
+        if (IsRoomActive(entry))
+            entries.push_back(&entry);
     }
     return entries;
 }
@@ -216,14 +226,16 @@ std::vector<const ItemDB::RoomItems*> ItemDB::GetOpenRoomsAndItems() const {
     const SaveGameManager* save = Save();
     std::vector<const RoomItems*> entries;
     for (const auto& entry : roomIdsToItems_) {
-        if (IsOpen(save, entry.room)) entries.push_back(&entry);
+        if (IsOpen(save, entry.room))
+            entries.push_back(&entry);
     }
     return entries;
 }
 
 std::vector<RoomId> ItemDB::GetActiveRooms() const {
     std::vector<RoomId> rooms;
-    for (const RoomItems* entry : GetActiveRoomsAndItems()) rooms.push_back(entry->room);
+    for (const RoomItems* entry : GetActiveRoomsAndItems())
+        rooms.push_back(entry->room);
     return rooms;
 }
 
@@ -232,13 +244,15 @@ std::vector<RoomId> ItemDB::GetActiveRoomsOnlyCommonAndRare() const {
     std::vector<RoomId> rooms;
     for (const RoomId& room : GetOpenRooms()) {
         const RoomItems* entry = FindRoom(room);
-        if (entry == nullptr) continue;
-        const bool wanted =
-            std::any_of(entry->items.begin(), entry->items.end(), [&](const engine::Ref<Item>& item) {
+        if (entry == nullptr)
+            continue;
+        const bool wanted = std::any_of(
+            entry->items.begin(), entry->items.end(), [&](const engine::Ref<Item>& item) {
                 return item && (item->Rarity() == common || item->Rarity() == rare) &&
                        !IsOwned(save, item->Id());
             });
-        if (wanted) rooms.push_back(room);
+        if (wanted)
+            rooms.push_back(room);
     }
     return rooms;
 }
@@ -266,7 +280,8 @@ std::vector<engine::Ref<Item>> ItemDB::GetItemsInRoom(
     const std::shared_ptr<ItemGroupDefinition>& roomGroup) const {
     std::vector<engine::Ref<Item>> items;
     for (const auto& item : houseItems_) {
-        if (item && item->RoomGroup() == roomGroup) items.push_back(item);
+        if (item && item->RoomGroup() == roomGroup)
+            items.push_back(item);
     }
     return items;
 }
@@ -293,9 +308,12 @@ std::vector<engine::Ref<Item>> ItemDB::GetItemsInOpenRooms() const {
     return ItemsOf(GetOpenRoomsAndItems());
 }
 
-std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms() const { return IdsOf(GetItemsInOpenRooms()); }
+std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms() const {
+    return IdsOf(GetItemsInOpenRooms());
+}
 
-std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(const std::shared_ptr<ItemRarity>& rarity) const {
+std::vector<ItemId> ItemDB::GetAllItemsInOpenRooms(
+    const std::shared_ptr<ItemRarity>& rarity) const {
     return IdsOf(GetItemsInOpenRooms(), rarity);
 }
 
@@ -303,12 +321,15 @@ std::vector<ItemId> ItemDB::GetItemsByRarity(const std::shared_ptr<ItemRarity>& 
     return IdsOf(allItems_, rarity);
 }
 
-std::vector<ItemId> ItemDB::GetAllItemIds() const { return IdsOf(allItems_); }
+std::vector<ItemId> ItemDB::GetAllItemIds() const {
+    return IdsOf(allItems_);
+}
 
 std::vector<std::string> ItemDB::GetAllHousePartIds() const {
     std::vector<std::string> ids;
     for (const auto& item : houseItems_) {
-        if (!item) continue;
+        if (!item)
+            continue;
         const auto found = itemIdToPartIds_.find(item->Id());
         if (found != itemIdToPartIds_.end()) {
             ids.insert(ids.end(), found->second.begin(), found->second.end());
@@ -321,13 +342,17 @@ std::string ItemDB::GetRandomItemPartId() const {
     return Tavrel::Base::ListExtensions::GetRandom(partIds_);
 }
 
-ItemPart* ItemDB::GetRandomItemPart() const { return GetItemPart(GetRandomItemPartId()); }
+ItemPart* ItemDB::GetRandomItemPart() const {
+    return GetItemPart(GetRandomItemPartId());
+}
 
 ItemDB::ItemAction ItemDB::CompleteItemAction(const ItemId& itemId) const {
     const auto found = itemIdsToRoomIds_.find(itemId);
-    if (found == itemIdsToRoomIds_.end()) return ItemAction::Sell;
+    if (found == itemIdsToRoomIds_.end())
+        return ItemAction::Sell;
     const SaveGameManager* save = Save();
-    if (IsOwned(save, itemId) || !IsOpen(save, found->second)) return ItemAction::Sell;
+    if (IsOwned(save, itemId) || !IsOpen(save, found->second))
+        return ItemAction::Sell;
     return ItemAction::Collect;
 }
 
@@ -335,7 +360,8 @@ bool ItemDB::TryGetRoomGroup(const RoomId& roomId,
                              std::shared_ptr<ItemGroupDefinition>& group) const {
     group = nullptr;
     House* houseFab = house.Get();
-    if (roomId.IsEmpty() || houseFab == nullptr) return false;
+    if (roomId.IsEmpty() || houseFab == nullptr)
+        return false;
     for (const auto& room : houseFab->Rooms()) {
         if (room && room->Id() == roomId) {
             group = room->Group();

@@ -10,12 +10,15 @@ bool SingleBoxDB::TryGetBoxFab(int levelNr, Box*& box) const {
         index = static_cast<int>(listed - levels.begin());
     } else {
         // Without a listed level there is no interval to count from.
-        if (levels.empty()) return false;
+        if (levels.empty())
+            return false;
         const int last = levels.back();
-        if (levelNr <= last || interval == 0 || (levelNr - last) % interval != 0) return false;
+        if (levelNr <= last || interval == 0 || (levelNr - last) % interval != 0)
+            return false;
         index = static_cast<int>(levels.size()) + (levelNr - last) / interval - 1;
     }
-    if (index < 0 || index >= static_cast<int>(boxes.size())) return false;
+    if (index < 0 || index >= static_cast<int>(boxes.size()))
+        return false;
     box = boxes[static_cast<std::size_t>(index)].Get();
     return box != nullptr;
 }

@@ -5,7 +5,8 @@
 #include "data/db/ItemDB.h"
 
 int EconomyManager::CoinsForBoxOpened(int /*movesLeft*/) const {
-    if (config != nullptr) return config->coinsPerBox;
+    if (config != nullptr)
+        return config->coinsPerBox;
     return TavrelConfig().coinsPerBox;
 }
 
@@ -17,18 +18,26 @@ int EconomyManager::ItemDuplicateSellValue(const ItemId& /*item*/) const {
     return numbers.itemDuplicateSellValue;
 }
 
-int EconomyManager::CoinsForRv() const { return numbers.coinsForRv; }
+int EconomyManager::CoinsForRv() const {
+    return numbers.coinsForRv;
+}
 
 int EconomyManager::RoomPackPrice(ItemGroupDefinition::PriceTier priceTier) const {
     return priceTier == ItemGroupDefinition::PriceTier::Expensive ? numbers.roomPackPriceExpensive
                                                                   : numbers.roomPackPriceNormal;
 }
 
-int EconomyManager::CoinGemValue() const { return numbers.coinGemValue; }
+int EconomyManager::CoinGemValue() const {
+    return numbers.coinGemValue;
+}
 
-int EconomyManager::RoomWallPaperPrice() const { return numbers.roomWallPaperPrice; }
+int EconomyManager::RoomWallPaperPrice() const {
+    return numbers.roomWallPaperPrice;
+}
 
-int EconomyManager::BoxMoneyValue() const { return numbers.boxMoneyValue; }
+int EconomyManager::BoxMoneyValue() const {
+    return numbers.boxMoneyValue;
+}
 
 int EconomyManager::ItemValue(const std::shared_ptr<ItemRarity>& rarity,
                               Item::ValueModifier valueModifier) const {

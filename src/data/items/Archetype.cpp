@@ -17,7 +17,8 @@ void Archetype::Awake() {
     if (auto* placeholder = gameObject().GetComponentInChildren<engine::MeshRenderer>()) {
         placeholder->SetEnabled(false);
     }
-    for (ItemPart* part : GetAllParts()) part->gameObject().SetActive(false);
+    for (ItemPart* part : GetAllParts())
+        part->gameObject().SetActive(false);
 }
 
 void Archetype::SetItemPart(const std::string& partId) {
@@ -33,8 +34,8 @@ void Archetype::SetItemPart(const std::string& partId) {
     if (variables != nullptr && variables->itemDB != nullptr &&
         variables->itemDB->TryGetItemPart(partId, known)) {
         engine::Transform& here = transform();
-        engine::Object* copy = gameObject().world().Instantiate(
-            known->gameObject(), &gameObject(), here.position(), here.rotation());
+        engine::Object* copy = gameObject().world().Instantiate(known->gameObject(), &gameObject(),
+                                                                here.position(), here.rotation());
         if (copy != nullptr) {
             copy->SetName(partId);
             activePart = engine::Ref<ItemPart>(copy->GetComponent<ItemPart>());

@@ -8,8 +8,10 @@
 struct DecorationSamples {
     // m1 for 1, m2 for 2, m0 for any other index.
     const std::shared_ptr<engine::Material>& GetSample(int index) const {
-        if (index == 1) return m1;
-        if (index == 2) return m2;
+        if (index == 1)
+            return m1;
+        if (index == 2)
+            return m2;
         return m0;
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A piece of furniture, on the root of an item template. Its object's name is
+// An item of furniture, on the root of an item template. Its object's name is
 // its id; its parts are the ItemPart objects below it, built one by one by the
 // player and placed in the item's room.
 

@@ -31,7 +31,9 @@ std::shared_ptr<engine::Material> ItemGroupDefinition::GetGroupMaterial(
 }
 
 int ItemGroupDefinition::GetPackPrice() const {
-    if (overridePackPrice > 0) return overridePackPrice;
-    if (const auto rules = economy.lock()) return rules->RoomPackPrice(priceTier);
+    if (overridePackPrice > 0)
+        return overridePackPrice;
+    if (const auto rules = economy.lock())
+        return rules->RoomPackPrice(priceTier);
     return EconomyManager().RoomPackPrice(priceTier);
 }

@@ -13,9 +13,11 @@ template <class BoundsOf>
 engine::Bounds UnionOfRenderers(const engine::Object& object, BoundsOf boundsOf) {
     const std::vector<engine::MeshRenderer*> renderers =
         object.GetComponentsInChildren<engine::MeshRenderer>();
-    if (renderers.empty()) return engine::Bounds();
+    if (renderers.empty())
+        return engine::Bounds();
     engine::Bounds all = boundsOf(*renderers.front());
-    for (std::size_t i = 1; i < renderers.size(); ++i) all.Encapsulate(boundsOf(*renderers[i]));
+    for (std::size_t i = 1; i < renderers.size(); ++i)
+        all.Encapsulate(boundsOf(*renderers[i]));
     return all;
 }
 
@@ -32,12 +34,16 @@ engine::Bounds ItemPart::GetLocalBounds() const {
 
 void ItemPart::ShowRarityTag(float localScale) {
     const Variables* variables = CurrentVariables();
-    if (variables == nullptr || variables->itemDB == nullptr) return;
+    if (variables == nullptr || variables->itemDB == nullptr)
+        return;
     std::shared_ptr<ItemRarity> rarity;
-    if (!variables->itemDB->TryGetRarity(*this, rarity)) return;
-    if (RarityTagSpawn* spawn = tagSpawn.Get()) spawn->Show(rarity, true, localScale);
+    if (!variables->itemDB->TryGetRarity(*this, rarity))
+        return;
+    if (RarityTagSpawn* spawn = tagSpawn.Get())
+        spawn->Show(rarity, true, localScale);
 }
 
 void ItemPart::HideRarityTag() {
-    if (RarityTagSpawn* spawn = tagSpawn.Get()) spawn->Hide(true);
+    if (RarityTagSpawn* spawn = tagSpawn.Get())
+        spawn->Hide(true);
 }

@@ -31,8 +31,10 @@ struct BoxSideVars {
 
 // The in-level camera as a function of the box's size.
 struct CameraVars {
-    engine::AnimationCurve boxExtentToFov = engine::AnimationCurve::Linear(0.5f, 30.0f, 3.0f, 60.0f);
-    engine::AnimationCurve boxHeightToFov = engine::AnimationCurve::Linear(0.5f, 30.0f, 3.0f, 55.0f);
+    engine::AnimationCurve boxExtentToFov =
+        engine::AnimationCurve::Linear(0.5f, 30.0f, 3.0f, 60.0f);
+    engine::AnimationCurve boxHeightToFov =
+        engine::AnimationCurve::Linear(0.5f, 30.0f, 3.0f, 55.0f);
     engine::AnimationCurve boxHeightToFollowOffset =
         engine::AnimationCurve::Linear(0.5f, 4.0f, 3.0f, 9.0f);
 };

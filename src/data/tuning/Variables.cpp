@@ -7,7 +7,8 @@
 void Variables::SetEnvironments(std::vector<std::shared_ptr<EnvironmentData>> list) {
     environments.clear();
     for (auto& environment : list) {
-        if (environment != nullptr) environments.push_back(std::move(environment));
+        if (environment != nullptr)
+            environments.push_back(std::move(environment));
     }
 }
 
@@ -18,6 +19,7 @@ const EnvironmentData& Variables::GetCurrentEnvironment() const {
         return fallback;
     }
     const int index = config != nullptr ? config->environment.Value() : 0;
-    if (index < 0 || index >= static_cast<int>(environments.size())) return *environments.front();
+    if (index < 0 || index >= static_cast<int>(environments.size()))
+        return *environments.front();
     return *environments[static_cast<std::size_t>(index)];
 }

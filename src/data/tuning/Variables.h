@@ -28,7 +28,9 @@ class Variables {
 
     // Authoring: the loader hands over the environments and the configuration.
     void SetEnvironments(std::vector<std::shared_ptr<EnvironmentData>> list);
-    void SetConfig(std::shared_ptr<TavrelConfig> configuration) { config = std::move(configuration); }
+    void SetConfig(std::shared_ptr<TavrelConfig> configuration) {
+        config = std::move(configuration);
+    }
 
     GameplayVars gameplay;
     BoxSideVars boxSideVars;

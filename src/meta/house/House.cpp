@@ -6,7 +6,8 @@
 
 const std::vector<engine::Ref<Room>>& House::Rooms() {
     if (rooms.empty()) {
-        for (Room* room : gameObject().GetComponentsInChildren<Room>()) rooms.emplace_back(room);
+        for (Room* room : gameObject().GetComponentsInChildren<Room>())
+            rooms.emplace_back(room);
     }
     return rooms;
 }
@@ -14,7 +15,8 @@ const std::vector<engine::Ref<Room>>& House::Rooms() {
 int House::GetRoomIndex(const Room& room) {
     const auto& all = Rooms();
     for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].Get() == &room) return static_cast<int>(i);
+        if (all[i].Get() == &room)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -31,6 +33,7 @@ void House::InitAsFab() {
             threshold += step;
         }
         room.InitWithId(threshold, 10 * static_cast<int>(i));
-        for (const auto& item : room.Items()) item->InitAsFab(room.Group());
+        for (const auto& item : room.Items())
+            item->InitAsFab(room.Group());
     }
 }

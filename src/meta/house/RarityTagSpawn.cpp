@@ -7,9 +7,11 @@
 
 void RarityTagSpawn::Show(std::shared_ptr<ItemRarity> rarity, bool /*withTween*/,
                           float localScale) {
-    if (isOn_) return;
+    if (isOn_)
+        return;
     if (rarity != nullptr) {
-        if (shownRarity == nullptr) shownRarity = std::move(rarity);
+        if (shownRarity == nullptr)
+            shownRarity = std::move(rarity);
         gameObject().SetActive(true);
         const engine::Transform* parent = transform().parent();
         const float parentScale = parent != nullptr ? parent->localScale().x : 1.0f;
@@ -20,7 +22,8 @@ void RarityTagSpawn::Show(std::shared_ptr<ItemRarity> rarity, bool /*withTween*/
 }
 
 void RarityTagSpawn::Hide(bool /*withTween*/) {
-    if (!isOn_) return;
+    if (!isOn_)
+        return;
     gameObject().SetActive(false);
     isOn_ = false;
 }

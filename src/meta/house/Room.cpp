@@ -9,18 +9,22 @@ void Room::InitWithId(int itemsToOpen, int unlocksOnLevelIn) {
 }
 
 const std::vector<engine::Ref<Item>>& Room::Items() {
-    if (items.empty()) FindItemsAndPets();
+    if (items.empty())
+        FindItemsAndPets();
     return items;
 }
 
 const std::vector<engine::Ref<Pet>>& Room::Pets() {
-    if (items.empty()) FindItemsAndPets();
+    if (items.empty())
+        FindItemsAndPets();
     return pets;
 }
 
 void Room::FindItemsAndPets() {
     items.clear();
-    for (Item* item : gameObject().GetComponentsInChildren<Item>(true)) items.emplace_back(item);
+    for (Item* item : gameObject().GetComponentsInChildren<Item>(true))
+        items.emplace_back(item);
     pets.clear();
-    for (Pet* pet : gameObject().GetComponentsInChildren<Pet>(true)) pets.emplace_back(pet);
+    for (Pet* pet : gameObject().GetComponentsInChildren<Pet>(true))
+        pets.emplace_back(pet);
 }

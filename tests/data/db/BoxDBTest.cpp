@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/DataTestSupport.h"
 #include "base/util/ListExtensions.h"
+#include "data/DataTestSupport.h"
 #include "engine/random/Random.h"
 
 namespace {
@@ -103,8 +103,7 @@ TEST_F(BoxDBTest, EveryPickByArchetypeDrawsOnceFromTheEngineSource) {
 
 TEST_F(BoxDBTest, AnUnknownArchetypeGetsTheReusableFallback) {
     engine::Random::InitState(8);
-    engine::Random::InitState(8);
-    const std::vector<std::string> reuse = {"Box_A1", "Box_A2",   "Box_A3",
+    const std::vector<std::string> reuse = {"Box_A1", "Box_A2",    "Box_A3",
                                             "Box_B1", "Box_Plain", "Box_A4"};
     const std::string expected = Tavrel::Base::ListExtensions::GetRandom(reuse);
     engine::Random::InitState(8);
@@ -163,7 +162,7 @@ TEST(SingleBoxDB, LevelBoundBoxesFollowTheListThenTheInterval) {
         int level;
         int box;  // -1: none
     };
-    const Case cases[] = {{2, 0},  {5, 1},  {15, 2}, {25, 3}, {35, -1},
+    const Case cases[] = {{2, 0},   {5, 1},  {15, 2}, {25, 3}, {35, -1},
                           {20, -1}, {1, -1}, {3, -1}, {6, -1}};
     for (const Case& c : cases) {
         Box* box = nullptr;

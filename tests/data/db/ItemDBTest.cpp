@@ -46,8 +46,7 @@ class ItemDBTest : public data_test::SavedWorld {
             engine::Ref<Item>(AddItem(world, nullptr, "Item_Wrench", db.special, {"Sofa_Back"}));
         db.itemBombFab =
             engine::Ref<Item>(AddItem(world, nullptr, "Item_Bomb", db.special, {"Bomb"}));
-        db.itemPetFab =
-            engine::Ref<Item>(AddItem(world, nullptr, "Item_Pet", db.pet, {"Carrier"}));
+        db.itemPetFab = engine::Ref<Item>(AddItem(world, nullptr, "Item_Pet", db.pet, {"Carrier"}));
     }
 
     Item* Find(const std::string& id) {
@@ -164,10 +163,10 @@ TEST_F(ItemDBTest, CompletedItemsAreCollectedOnlyWhenNewToAnOpenRoom) {
         ItemDB::ItemAction expected;
     };
     const Case cases[] = {
-        {"Item_Sofa", ItemDB::ItemAction::Collect},   // open room, not owned
-        {"Item_Lamp", ItemDB::ItemAction::Sell},      // open room, owned
-        {"Item_Table", ItemDB::ItemAction::Sell},     // room not open
-        {"Item_Wrench", ItemDB::ItemAction::Sell},    // outside the house
+        {"Item_Sofa", ItemDB::ItemAction::Collect},  // open room, not owned
+        {"Item_Lamp", ItemDB::ItemAction::Sell},     // open room, owned
+        {"Item_Table", ItemDB::ItemAction::Sell},    // room not open
+        {"Item_Wrench", ItemDB::ItemAction::Sell},   // outside the house
         {"Item_Unknown", ItemDB::ItemAction::Sell},
     };
     for (const Case& c : cases) {
@@ -203,9 +202,9 @@ TEST_F(ItemDBTest, CommonAndRareRoomsComeInOpeningOrderWithoutAllEpicRooms) {
     save->AddItem(ItemId("Item_Lamp"));
     EXPECT_EQ(db.GetActiveRoomsOnlyCommonAndRare(), std::vector<RoomId>{RoomId("Room_Kitchen")})
         << "the living room's remaining vase is epic";
-    EXPECT_EQ(db.GetActiveRooms(),
-              (std::vector<RoomId>{RoomId("Room_Living"), RoomId("Room_Kitchen"),
-                                   RoomId("Room_Attic")}))
+    EXPECT_EQ(
+        db.GetActiveRooms(),
+        (std::vector<RoomId>{RoomId("Room_Living"), RoomId("Room_Kitchen"), RoomId("Room_Attic")}))
         << "active rooms come in house order";
 }
 
@@ -216,12 +215,13 @@ TEST_F(ItemDBTest, ItemsByRoomsGroupsAndRarities) {
               (std::vector<ItemId>{ItemId("Item_Sofa"), ItemId("Item_Lamp"), ItemId("Item_Vase"),
                                    ItemId("Item_Trunk"), ItemId("Item_Clock")}))
         << "room by room in house order";
-    EXPECT_EQ(db.GetItemIds(rooms, db.Epic()),
-              (std::vector<ItemId>{ItemId("Item_Vase"), ItemId("Item_Trunk"), ItemId("Item_Clock")}));
+    EXPECT_EQ(
+        db.GetItemIds(rooms, db.Epic()),
+        (std::vector<ItemId>{ItemId("Item_Vase"), ItemId("Item_Trunk"), ItemId("Item_Clock")}));
     EXPECT_EQ(db.GetItemsInRoom(kitchen_).size(), 2u);
-    EXPECT_EQ(db.GetItemsByRarity(db.Special()),
-              (std::vector<ItemId>{ItemId("Item_CoinGems"), ItemId("Item_Wrench"),
-                                   ItemId("Item_Bomb")}));
+    EXPECT_EQ(
+        db.GetItemsByRarity(db.Special()),
+        (std::vector<ItemId>{ItemId("Item_CoinGems"), ItemId("Item_Wrench"), ItemId("Item_Bomb")}));
     const auto housePartIds = db.GetAllHousePartIds();
     EXPECT_EQ(housePartIds.size(), 12u);
     EXPECT_EQ(housePartIds.front(), "Sofa_Base");
@@ -247,8 +247,8 @@ TEST_F(ItemDBTest, ARoomIdTwiceStopsInitWithAnError) {
 }
 
 TEST_F(ItemDBTest, AnItemIdTwiceStopsInitWithAnError) {
-    AddItem(world, &db.HouseFab()->gameObject().transform().GetChild(2)->gameObject(),
-            "Item_Sofa", db.common, {"Other_Sofa"});
+    AddItem(world, &db.HouseFab()->gameObject().transform().GetChild(2)->gameObject(), "Item_Sofa",
+            db.common, {"Other_Sofa"});
     engine::LogCapture log;
     db.Init();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Item_Sofa occurs twice"));

@@ -37,8 +37,10 @@ TEST_F(EconomyManagerTest, AnswersEveryRuleWithItsFixedNumber) {
     const Rule rules[] = {
         {"coins for a box with no moves left", [&] { return economy.CoinsForBoxOpened(0); }, 100},
         {"coins for a box with nine moves left", [&] { return economy.CoinsForBoxOpened(9); }, 100},
-        {"sell from build, one part", [&] { return economy.CoinsForSellItemFromBuild(sofa, 1); }, 10},
-        {"sell from build, five parts", [&] { return economy.CoinsForSellItemFromBuild(lamp, 5); }, 10},
+        {"sell from build, one part", [&] { return economy.CoinsForSellItemFromBuild(sofa, 1); },
+         10},
+        {"sell from build, five parts", [&] { return economy.CoinsForSellItemFromBuild(lamp, 5); },
+         10},
         {"duplicate sell value", [&] { return economy.ItemDuplicateSellValue(sofa); }, 100},
         {"coins for a video", [&] { return economy.CoinsForRv(); }, 100},
         {"pack price, normal tier",
@@ -48,7 +50,8 @@ TEST_F(EconomyManagerTest, AnswersEveryRuleWithItsFixedNumber) {
         {"coin value of a gem", [&] { return economy.CoinGemValue(); }, 50},
         {"room decoration price", [&] { return economy.RoomWallPaperPrice(); }, 500},
         {"box money value", [&] { return economy.BoxMoneyValue(); }, 50},
-        {"modifier, normal", [&] { return economy.ItemValueModifier(Item::ValueModifier::Normal); }, 1},
+        {"modifier, normal", [&] { return economy.ItemValueModifier(Item::ValueModifier::Normal); },
+         1},
         {"modifier, expensive",
          [&] { return economy.ItemValueModifier(Item::ValueModifier::Expensive); }, 3},
         {"value, common normal",
@@ -66,10 +69,11 @@ TEST_F(EconomyManagerTest, AnswersEveryRuleWithItsFixedNumber) {
          [&] { return economy.ItemValue(db->Special(), Item::ValueModifier::Normal); }, 20},
         {"value, fourth rarity expensive",
          [&] { return economy.ItemValue(db->Special(), Item::ValueModifier::Expensive); }, 80},
-        {"value, no rarity", [&] { return economy.ItemValue(nullptr, Item::ValueModifier::Normal); },
-         20},
+        {"value, no rarity",
+         [&] { return economy.ItemValue(nullptr, Item::ValueModifier::Normal); }, 20},
     };
-    for (const Rule& rule : rules) EXPECT_EQ(rule.ask(), rule.expected) << rule.name;
+    for (const Rule& rule : rules)
+        EXPECT_EQ(rule.ask(), rule.expected) << rule.name;
 }
 
 TEST_F(EconomyManagerTest, RaritiesCountByIdentityNotByTitle) {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "data/DataTestSupport.h"
 #include "base/util/ListExtensions.h"
+#include "data/DataTestSupport.h"
 #include "data/db/ItemDB.h"
 #include "data/tuning/Variables.h"
 #include "engine/random/Random.h"
@@ -46,7 +46,8 @@ TEST_F(ArchetypeTest, ACopyHidesItsPlaceholderAndEveryCandidate) {
     EXPECT_FALSE(archetype->GetComponent<engine::MeshRenderer>()->enabled());
     const auto parts = archetype->GetAllParts();
     ASSERT_EQ(parts.size(), 2u) << "inactive candidates are still candidates";
-    for (const ItemPart* part : parts) EXPECT_FALSE(part->gameObject().activeSelf());
+    for (const ItemPart* part : parts)
+        EXPECT_FALSE(part->gameObject().activeSelf());
 }
 
 TEST_F(ArchetypeTest, ACandidateOfTheIdBecomesTheActivePartWithoutShowingIt) {

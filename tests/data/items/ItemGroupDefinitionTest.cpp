@@ -74,8 +74,8 @@ TEST(ItemGroupDefinition, DecorationSamplesPickByIndex) {
         int index;
         const char* expected;
     };
-    for (const Case& c : {Case{0, "m0"}, Case{1, "m1"}, Case{2, "m2"}, Case{5, "m0"},
-                          Case{-1, "m0"}}) {
+    for (const Case& c :
+         {Case{0, "m0"}, Case{1, "m1"}, Case{2, "m2"}, Case{5, "m0"}, Case{-1, "m0"}}) {
         EXPECT_EQ(group.GetDecorationSample(c.index)->name, c.expected) << c.index;
         EXPECT_EQ(group.decorationSamples.GetSample(c.index)->name, c.expected) << c.index;
     }

@@ -31,7 +31,8 @@ class ItemTest : public ::testing::Test {
 
     std::vector<bool> Active(Item& item) {
         std::vector<bool> active;
-        for (const auto& part : item.Parts()) active.push_back(part->gameObject().activeSelf());
+        for (const auto& part : item.Parts())
+            active.push_back(part->gameObject().activeSelf());
         return active;
     }
 

@@ -18,7 +18,7 @@ namespace {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        content::RegisterScenes(world, content::BuildAssets());
+        content::RegisterScenes(world, content::BuildAssets(world));
         world.LoadScene("Load");
     }
 
