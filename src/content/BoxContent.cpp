@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/DataErrors.h"
 #include "content/JsonFields.h"
 #include "content/ShapeContent.h"
 #include "data/items/Archetype.h"
@@ -132,8 +133,7 @@ std::map<std::string, ArchetypeModel> ReadArchetypes(const nlohmann::json& docum
         if (id.empty())
             continue;
         if (archetypes.contains(id)) {
-            engine::ReportJsonProblem("the archetype \"" + id +
-                                      "\" is defined twice; keeping the first");
+            ReportDuplicateId("archetype", id);
             continue;
         }
         ArchetypeModel model;
@@ -170,8 +170,7 @@ BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
                                            ? idMember->get<std::string>()
                                            : std::string();
                 if (!id.empty() && boxes.contains(id)) {
-                    engine::ReportJsonProblem("the box \"" + id +
-                                              "\" is defined twice; keeping the first");
+                    ReportDuplicateId("box", id);
                     continue;
                 }
                 if (Box* box = BuildBox(world, entry, archetypes, catalog, library)) {

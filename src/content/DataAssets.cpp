@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/AssetFile.h"
+#include "content/DataErrors.h"
 #include "content/ItemContent.h"
 #include "content/TuningContent.h"
 #include "engine/storage/JsonRead.h"
@@ -23,11 +24,14 @@ struct Loader {
               const char* builtIn, const std::function<void(const nlohmann::json&)>& build) {
         std::optional<nlohmann::json> document = ReadAssetFile(folder / relative, fallbackWhat);
         std::string place = relative.generic_string();
+        std::string file = (folder / relative).string();
         if (!document) {
             ++out.missingOrBrokenFiles;
             document = BuiltInDocument(builtIn != nullptr ? builtIn : "{}");
             place = std::string(fallbackWhat);
+            file = place;
         }
+        const DataErrorScope errors(out.fatalErrors, std::move(file));
         engine::JsonReadScope scope;
         const engine::JsonPlace root = engine::JsonPlace::Root(place);
         build(*document);

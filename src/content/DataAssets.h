@@ -11,7 +11,9 @@
 //
 // A missing or broken file is one error line naming it and what is used
 // instead (a built-in fallback that plays); a bad entry inside a file is a
-// warning naming its place. The load never fails.
+// warning naming its place. The load never stops; an id defined twice (a room,
+// item, part, box, archetype, pet or group) keeps the first definition and is
+// listed in `fatalErrors`, which the game must not start with (DataErrors.h).
 
 #include <filesystem>
 #include <map>
@@ -48,6 +50,8 @@ struct DataAssets {
     // Files that could not be used, and warnings about entries inside the others.
     int missingOrBrokenFiles = 0;
     int problems = 0;
+    // "<file>: duplicate <kind> id '<id>'" for each id defined twice.
+    std::vector<std::string> fatalErrors;
 };
 
 // Templates are made in `world` (which must be current), outside every scene.

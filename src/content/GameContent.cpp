@@ -75,7 +75,7 @@ void BuildMainScene(engine::World& world, const GameAssets& assets) {
     main->testVariables = std::make_shared<TestVariables>();
     main->sfxs = assets.sfxs;
     main->config = assets.config;
-    main->orderManager = std::make_shared<OrderManager>();
+    main->orderManager = assets.orders.orderManager;
     mainObject->SetActive(true);
 }
 
@@ -93,6 +93,13 @@ std::shared_ptr<GameAssets> BuildAssets(engine::World& world) {
     assets->config = std::make_shared<TavrelConfig>();
     assets->data = LoadDataAssets(world, AssetsFolder(), assets->config);
     assets->variables = assets->data.variables;
+    assets->orders = LoadOrderAssets(AssetsFolder(), assets->data);
+    if (assets->data.library) {
+        assets->supply = LoadSupplyAssets(world, AssetsFolder(), *assets->data.library);
+    }
+    if (assets->orders.orderManager) {
+        AssignCrates(*assets->orders.orderManager, assets->orders.crates, assets->supply);
+    }
     assets->sfxs = BuildSounds();
     // Sounds of the data (item reveal, crate drop-off) play by id once registered.
     if (assets->data.library) {

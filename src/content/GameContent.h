@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "content/DataAssets.h"
+#include "content/OrderContent.h"
+#include "content/SupplyContent.h"
 #include "engine/core/World.h"
 
 namespace Tavrel::Base {
@@ -24,6 +26,8 @@ struct GameAssets {
     std::shared_ptr<Tavrel::Base::IntValue> moneySpent;
     std::shared_ptr<Tavrel::Base::IntValue> gemsSpent;
     DataAssets data;  // databases, groups, pets, environments, box templates
+    OrderAssets orders;
+    SupplyAssets supply;  // crate templates and the box queue's layout
 };
 
 // The assets folder of this checkout ($FLAPJACK_ASSETS_DIR overrides it).

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/DataErrors.h"
+#include "content/HouseContent.h"
 #include "content/JsonFields.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -154,6 +156,10 @@ Item* BuildItem(engine::World& world, engine::Object* parent, const nlohmann::js
     const std::string id = RequiredString(in, "id");
     if (id.empty())
         return nullptr;
+    if (!catalog.itemIds.insert(id).second) {
+        ReportDuplicateId("item", id);
+        return nullptr;
+    }
     engine::Object* object =
         parent != nullptr ? world.CreateObject(id, parent) : world.CreateTemplate(id);
     ApplyPose(*object, ReadPose(in));
@@ -185,8 +191,7 @@ Item* BuildItem(engine::World& world, engine::Object* parent, const nlohmann::js
         BuildPart(world, *object, part, library);
         ++partCount;
         if (catalog.parts.contains(part.id)) {
-            engine::ReportJsonProblem("the part id \"" + part.id +
-                                      "\" is used by an earlier item too; the earlier one wins");
+            ReportDuplicateId("part", part.id);
         } else {
             catalog.parts.emplace(part.id, std::move(part));
         }
@@ -229,8 +234,7 @@ void BuildGroups(const nlohmann::json& document, ItemCatalog& catalog, AssetLibr
         if (name.empty())
             return;
         if (catalog.groups.contains(name)) {
-            engine::ReportJsonProblem("the group \"" + name +
-                                      "\" is defined twice; keeping the first");
+            ReportDuplicateId("group", name);
             return;
         }
         auto group = StandInGroup(name, library);
@@ -304,8 +308,7 @@ void BuildPets(const nlohmann::json& document, ItemCatalog& catalog) {
             return;
         for (const auto& known : catalog.pets) {
             if (known->id.Id() == id) {
-                engine::ReportJsonProblem("the pet \"" + id +
-                                          "\" is defined twice; keeping the first");
+                ReportDuplicateId("pet", id);
                 return;
             }
         }
@@ -343,11 +346,17 @@ void BuildHouse(engine::World& world, const nlohmann::json& document, ItemCatalo
     float spacing = 12.0f;
     engine::ReadMember(document, "roomSpacing", spacing);
     catalog.house = engine::Ref<House>(house);
+    const engine::Ref<RarityTagRoom> tagTemplate = BuildRarityTagRoomTemplate(world, library);
 
+    std::set<std::string> roomIds;
     ForEachElement(document, "rooms", [&](const nlohmann::json& in, std::size_t index) {
         const std::string id = RequiredString(in, "id");
         if (id.empty())
             return;
+        if (!roomIds.insert(id).second) {
+            ReportDuplicateId("room", id);
+            return;
+        }
         engine::Object* object = world.CreateObject(id, root);
         Pose pose = ReadPose(in);
         if (!in.contains("position"))
@@ -391,7 +400,9 @@ void BuildHouse(engine::World& world, const nlohmann::json& document, ItemCatalo
             AddShape(*petObject, petShape, library);
             petObject->AddComponent<Pet>()->data = data;
         });
+        DressRoom(world, *object, *room, in, library, tagTemplate);
     });
+    DressHouse(world, *root, *house);
     if (house->Rooms().empty()) {
         engine::Log::Error("The house has no rooms; the game has nothing to build");
     }

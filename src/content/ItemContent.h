@@ -25,7 +25,8 @@
 //      "itemsToOpenOverride": 0,
 //      "items": [item],
 //      "pets": [{"pet": "<pet id>", pose, "shape": shape}]}]}
-//   A room without "position" stands at x = index * roomSpacing.
+//   A room without "position" stands at x = index * roomSpacing. Its chain, walls,
+//   badge anchor and sounds: HouseContent.h.
 // assets/items/special_items.json
 //   {"coinGems": item, "wrench": item, "bomb": item, "pet": item}
 // item: {"id": "Item_Sofa", "rarity": "common" | "rare" | "epic" | "special" | "pet",
@@ -35,6 +36,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,7 @@ struct ItemCatalog {
     engine::Ref<Item> bomb;
     engine::Ref<Item> petCarrier;
     std::map<std::string, PartModel> parts;  // every authored part by id (first wins)
+    std::set<std::string> itemIds;           // every item built, special ones included
 
     // The group of that name; a stand-in group (with a warning) when there is none.
     std::shared_ptr<ItemGroupDefinition> GroupNamed(const std::string& name, AssetLibrary& library);

@@ -62,11 +62,15 @@ Box* BoxDB::GetBoxFab(const ArchetypeId& archetypeId, int archTypOffset,
     // Drawn on every call so that the engine's source advances the same way
     // whichever box is returned.
     Box* fallback = Tavrel::Base::ListExtensions::GetRandom(reuseBoxes_).Get();
-    if (archetypeId.IsEmpty())
+    const auto found =
+        archetypeId.IsEmpty() ? archetypeToBoxes_.end() : archetypeToBoxes_.find(archetypeId);
+    if (found == archetypeToBoxes_.end()) {
+        if (fallback == nullptr) {
+            engine::Log::Error("BoxDB has no reusable box; no box for the archetype \"" +
+                               archetypeId.Id() + "\". Give the database at least one.");
+        }
         return fallback;
-    const auto found = archetypeToBoxes_.find(archetypeId);
-    if (found == archetypeToBoxes_.end())
-        return fallback;
+    }
     const std::vector<engine::Ref<Box>>& boxes = found->second;
 
     const SaveGameManager* save = SaveGameManager::Instance();
@@ -82,6 +86,12 @@ Box* BoxDB::GetBoxFab(const ArchetypeId& archetypeId, int archTypOffset,
         if (!excluded)
             candidates.push_back(box);
     }
+    if (candidates.empty()) {
+        // A box of the archetype still shows the part; one of another kind would not.
+        engine::Log::Warning("BoxDB: every box of the archetype " + archetypeId.Id() +
+                             " is excluded from the random choice; drawing among all of them");
+        candidates = boxes;
+    }
     return Tavrel::Base::ListExtensions::GetRandom(candidates, random).Get();
 }
 
@@ -96,5 +106,8 @@ Box* BoxDB::GetBoxFab(const BoxId& boxId) const {
             return box.Get();
     }
     engine::Log::Warning("No box found with id: " + boxId.Id());
-    return Tavrel::Base::ListExtensions::GetRandom(reuseBoxes_).Get();
+    Box* fallback = Tavrel::Base::ListExtensions::GetRandom(reuseBoxes_).Get();
+    if (fallback == nullptr)
+        engine::Log::Error("BoxDB has no reusable box to give instead. Give it at least one.");
+    return fallback;
 }

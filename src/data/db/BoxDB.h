@@ -27,13 +27,16 @@ class BoxDB {
     ArchetypeId GetArchetypeId(const std::string& partId) const;
     // The box for the next part of that archetype: always one draw of a
     // fallback from the engine's source first; then the archetype's box at
-    // (solved boxes of it + offset), or past the list a box drawn from `random`
-    // among those not excluded (none when all are). The fallback serves an
-    // unknown archetype.
+    // (solved boxes of it + offset), or past the list one box drawn from
+    // `random` among those not excluded (among all of its boxes, with a
+    // warning, when every one is excluded). The fallback serves an empty or
+    // unknown archetype. Null only when there is no reusable box (an error;
+    // no draw is taken then).
     Box* GetBoxFab(const ArchetypeId& archetypeId, int archTypOffset,
                    engine::SeededRandom& random) const;
     Box* GetBoxFab(const ItemPart& itemPart, int archTypOffset, engine::SeededRandom& random) const;
-    // The first box with that id; otherwise a warning and a random reusable box.
+    // The first box with that id; otherwise a warning and a random reusable box
+    // (null, with an error, when there is none).
     Box* GetBoxFab(const BoxId& boxId) const;
     bool TryGetSingleBox(int levelNr, Box*& box) const {
         return singleBoxDB.TryGetBoxFab(levelNr, box);

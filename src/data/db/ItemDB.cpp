@@ -1,6 +1,7 @@
 #include "data/db/ItemDB.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/util/ListExtensions.h"
 #include "data/save/SaveGameManager.h"
@@ -147,9 +148,21 @@ ItemPart* ItemDB::GetItemPart(const ItemId& itemId, int partIndex) {
     if (!initialised_)
         Init();
     const auto found = itemIdToPartIds_.find(itemId);
-    if (found == itemIdToPartIds_.end() || found->second.empty())
+    if (found == itemIdToPartIds_.end()) {
+        engine::Log::Warning("ItemDB.GetItemPart: no item " + itemId.Id() +
+                             "; no part is given. Ask for the parts of a house item.");
         return nullptr;
+    }
+    if (found->second.empty()) {
+        engine::Log::Warning("ItemDB.GetItemPart: the item " + itemId.Id() +
+                             " has no parts; no part is given");
+        return nullptr;
+    }
     const int count = static_cast<int>(found->second.size());
+    if (partIndex < 0) {
+        engine::Log::Warning("ItemDB.GetItemPart: the position " + std::to_string(partIndex) +
+                             " of " + itemId.Id() + " is negative; counting from the end");
+    }
     // Kept in range for negative positions too.
     const int index = ((partIndex % count) + count) % count;
     return GetItemPart(found->second[static_cast<std::size_t>(index)]);

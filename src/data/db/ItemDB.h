@@ -52,7 +52,8 @@ class ItemDB {
     ItemPart* GetItemPart(const std::string& id) const;
     // The part whose id stands at partIndex modulo the item's part count (all
     // its parts, inactive ones included); builds the tables first when Init has
-    // not run. Null for an item without parts.
+    // not run. A negative position counts from the end (-1: the last part), with
+    // a warning; an unknown item or one without parts gives null, with a warning.
     ItemPart* GetItemPart(const ItemId& itemId, int partIndex);
     bool TryGetItemFromPartId(const std::string& partId, Item*& item) const;
     bool TryGetItemFabFromPart(const ItemPart& part, Item*& item) const;

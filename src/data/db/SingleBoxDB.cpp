@@ -1,6 +1,9 @@
 #include "data/db/SingleBoxDB.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/log/Log.h"
 
 bool SingleBoxDB::TryGetBoxFab(int levelNr, Box*& box) const {
     box = nullptr;
@@ -10,8 +13,11 @@ bool SingleBoxDB::TryGetBoxFab(int levelNr, Box*& box) const {
         index = static_cast<int>(listed - levels.begin());
     } else {
         // Without a listed level there is no interval to count from.
-        if (levels.empty())
+        if (levels.empty()) {
+            engine::Log::Warning("SingleBoxDB has no levels; level " + std::to_string(levelNr) +
+                                 " gets no level-bound box. List at least one level.");
             return false;
+        }
         const int last = levels.back();
         if (levelNr <= last || interval == 0 || (levelNr - last) % interval != 0)
             return false;

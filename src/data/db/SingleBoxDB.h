@@ -11,6 +11,7 @@ class SingleBoxDB {
   public:
     // With levels [2, 5], interval 10 and four boxes: level 5 gives box 1, 15
     // box 2, 25 box 3; 35 (no fifth box) and 20 (off the interval) give none.
+    // Without any listed level every level gives none, with a warning.
     bool TryGetBoxFab(int levelNr, Box*& box) const;
     bool UseSingleBox(int levelNr) const;
 

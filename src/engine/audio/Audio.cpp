@@ -82,6 +82,23 @@ AudioObject AudioSystem::PlayMusic(const std::string& name, float volume) {
     return Record(*item, volume, true);
 }
 
+float AudioSystem::Pitch(AudioObject sound) const {
+    for (const AudioPlayback& play : playbacks_) {
+        if (play.id == sound.id) return play.pitch;
+    }
+    return 1.0f;
+}
+
+void AudioSystem::SetPitch(AudioObject sound, float pitch) {
+    if (!sound) return;
+    for (AudioPlayback& play : playbacks_) {
+        if (play.id == sound.id) {
+            play.pitch = pitch;
+            return;
+        }
+    }
+}
+
 int AudioSystem::PlayCount(const std::string& name) const {
     return static_cast<int>(std::count_if(playbacks_.begin(), playbacks_.end(),
                                           [&](const AudioPlayback& p) { return p.item == name; }));

@@ -62,6 +62,10 @@ public:
     // within its minimum time between plays.
     AudioObject Play(const std::string& name, float volume = 1.0f);
     AudioObject PlayMusic(const std::string& name, float volume = 1.0f);
+    // The pitch a sound plays at (1 for none); setting it changes that
+    // sound only, nothing for none.
+    float Pitch(AudioObject sound) const;
+    void SetPitch(AudioObject sound, float pitch);
 
     bool soundMuted = false;
     bool musicMuted = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/ShapeQueries.h"
 
@@ -18,6 +19,10 @@ void BoxCollider::BuildShape(shapes::ColliderShape& out) const {
     out.convex =
         shapes::MakeBox(shapes::ToVec(t.TransformPoint(center_)), axes, shapes::ToVec(half));
     out.ComputeAabb();
+}
+
+void BoxCollider::UpdateReach() {
+    SetReach(Magnitude(size_) * 0.5f, center_);
 }
 
 }  // namespace engine

@@ -38,6 +38,10 @@ void CapsuleCollider::GetWorldSegment(Vector3& point0, Vector3& point1, float& w
     point1 = middle + along;
 }
 
+void CapsuleCollider::UpdateReach() {
+    SetReach(std::max(std::fabs(radius_), std::fabs(height_) * 0.5f), center_);
+}
+
 void CapsuleCollider::BuildShape(shapes::ColliderShape& out) const {
     out.Reset();
     Vector3 p0(0.0f);

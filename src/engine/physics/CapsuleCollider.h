@@ -11,15 +11,24 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
   public:
-    CapsuleCollider() = default;
+    CapsuleCollider() { UpdateReach(); }
     CapsuleCollider(const CapsuleCollider&) = default;
 
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        UpdateReach();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        UpdateReach();
+    }
     float height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        UpdateReach();
+    }
     int direction() const { return direction_; }
     // Axes outside 0..2 are refused with an error log.
     void SetDirection(int axis);
@@ -31,6 +40,9 @@ class CapsuleCollider : public Collider {
     void BuildShape(shapes::ColliderShape& out) const override;
 
   private:
+    // The segment and its caps stay within half the height or the radius.
+    void UpdateReach();
+
     Vector3 center_{0.0f, 0.0f, 0.0f};
     float radius_ = 0.5f;
     float height_ = 2.0f;

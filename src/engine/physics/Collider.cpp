@@ -2,12 +2,18 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeQueries.h"
 
 namespace engine {
+
+void Collider::SetReach(float radius, const Vector3& center) {
+    reachRadius_ = radius;
+    reachOffset_ = Magnitude(center);
+}
 
 Rigidbody* Collider::attachedRigidbody() const {
     return gameObject().GetComponentInParent<Rigidbody>(true);

@@ -39,12 +39,23 @@ class Collider : public Component {
     // The shape in world space from the current transforms (engine use).
     virtual void BuildShape(shapes::ColliderShape& out) const = 0;
 
+    // A sphere holding the shape under a unit scale, for the queries' quick
+    // rejection (engine use): its radius around the centre, and the distance
+    // of the centre from the object's origin. A negative radius: unknown, the
+    // collider is always tested in full.
+    float reachRadius() const { return reachRadius_; }
+    float reachOffset() const { return reachOffset_; }
+
   protected:
     Collider() = default;
     Collider(const Collider&) = default;
+    // Kept up to date by every setter that changes the shape.
+    void SetReach(float radius, const Vector3& center);
 
   private:
     bool isTrigger_ = false;
+    float reachRadius_ = -1.0f;
+    float reachOffset_ = 0.0f;
 };
 
 }  // namespace engine

@@ -19,4 +19,8 @@ void SphereCollider::BuildShape(shapes::ColliderShape& out) const {
     out.ComputeAabb();
 }
 
+void SphereCollider::UpdateReach() {
+    SetReach(std::fabs(radius_), center_);
+}
+
 }  // namespace engine

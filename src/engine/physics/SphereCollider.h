@@ -8,17 +8,25 @@ namespace engine {
 
 class SphereCollider : public Collider {
   public:
-    SphereCollider() = default;
+    SphereCollider() { UpdateReach(); }
     SphereCollider(const SphereCollider&) = default;
 
     const Vector3& center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        UpdateReach();
+    }
     float radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        UpdateReach();
+    }
 
     void BuildShape(shapes::ColliderShape& out) const override;
 
   private:
+    void UpdateReach();
+
     Vector3 center_{0.0f, 0.0f, 0.0f};
     float radius_ = 0.5f;
 };

@@ -112,10 +112,12 @@ TEST_F(BoxDBTest, AnUnknownArchetypeGetsTheReusableFallback) {
     EXPECT_EQ(Pick(ArchetypeId(), 0), expected);
 }
 
-TEST_F(BoxDBTest, WhenEveryBoxOfTheArchetypeIsExcludedThereIsNone) {
+TEST_F(BoxDBTest, WhenEveryBoxOfTheArchetypeIsExcludedOneOfItsOwnBoxesServes) {
     db.excludeFromRandom.emplace_back(b1);
     EXPECT_EQ(Pick(ArchetypeId("B"), 0), "Box_B1") << "the fixed order ignores the exclusion";
-    EXPECT_EQ(Pick(ArchetypeId("B"), 1), "none");
+    engine::LogCapture log;
+    EXPECT_EQ(Pick(ArchetypeId("B"), 1), "Box_B1") << "rather than no box at all";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "every box of the archetype B"));
 }
 
 TEST_F(BoxDBTest, APartListedTwiceBelongsToTheArchetypeMetFirst) {
