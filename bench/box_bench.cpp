@@ -104,8 +104,7 @@ class OpeningScene {
         for (const BoxSide* side : box->gameObject().GetComponentsInChildren<BoxSide>()) {
             if (side->gameObject().name() != name)
                 continue;
-            const engine::Vector3 screen =
-                camera->WorldToScreenPoint(side->mesh->bounds().center);
+            const engine::Vector3 screen = camera->WorldToScreenPoint(side->mesh->bounds().center);
             engine::Input::InjectTap({screen.x, screen.y});
         }
     }

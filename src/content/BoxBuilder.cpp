@@ -556,8 +556,8 @@ struct Builder {
                     BuildChildren(*tops[static_cast<std::size_t>(i)], description.top->flaps);
                 }
                 const engine::JsonPlace flaps = engine::JsonPlace::Member("flaps");
-                const bool fullWidth = i == static_cast<int>(BoxFace::Front) ||
-                                       i == static_cast<int>(BoxFace::Back);
+                const bool fullWidth =
+                    i == static_cast<int>(BoxFace::Front) || i == static_cast<int>(BoxFace::Back);
                 for (const FlapDescription& flap : description.flaps) {
                     if (flap.edge != Edge::Top && !fullWidth) {
                         engine::ReportJsonProblem(
@@ -586,7 +586,9 @@ struct Builder {
 
 }  // namespace
 
-const char* BoxFaceName(BoxFace face) { return kFaceNames[static_cast<int>(face)]; }
+const char* BoxFaceName(BoxFace face) {
+    return kFaceNames[static_cast<int>(face)];
+}
 
 bool DescribesBoxMechanics(const nlohmann::json& entry) {
     return entry.is_object() && entry.contains("walls");

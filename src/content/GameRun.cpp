@@ -37,7 +37,15 @@ int RunGame(const RunOptions& options) {
     if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
 
     engine::World world;
-    RegisterScenes(world, BuildAssets(world));
+    auto assets = BuildAssets(world);
+    if (!assets->data.fatalErrors.empty()) {
+        // Running on half the data would quietly lose the player's items.
+        engine::Log::Error("The game data has " + std::to_string(assets->data.fatalErrors.size()) +
+                           " error(s), listed above; mend the files in " +
+                           AssetsFolder().string() + " and start again");
+        return 1;
+    }
+    RegisterScenes(world, assets);
     world.LoadScene("Load");
 
     int frames = 0;

@@ -83,8 +83,8 @@ TEST(BoxBuilder, SideCollidersLieOnLayerBoxSideFacingIntoTheBox) {
     // Nothing else lies on BoxSide: no joint, no foam, no touch collider.
     for (const engine::Collider* collider : CollidersOf(box->gameObject())) {
         const bool onBoxSide = collider->gameObject().layer() == Layers::BoxSide;
-        const bool isSide = std::find(sideColliders.begin(), sideColliders.end(), collider) !=
-                            sideColliders.end();
+        const bool isSide =
+            std::find(sideColliders.begin(), sideColliders.end(), collider) != sideColliders.end();
         EXPECT_EQ(onBoxSide, isSide) << collider->gameObject().name();
     }
     EXPECT_EQ(box->styro->gameObject().layer(), Layers::Styrofoam);
@@ -201,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("walls": {"front": {"top": {"ignores": ["Nobody"]}}})"},
         BadCase{"two flaps of one name",
                 R"("walls": {"front": {"top": {"id": "Same"}}, "back": {"top": {"id": "Same"}}})"},
-        BadCase{"wings on a side wall",
-                R"("walls": {"left": {"flaps": [{"edge": "left"}]}})"},
+        BadCase{"wings on a side wall", R"("walls": {"left": {"flaps": [{"edge": "left"}]}})"},
         BadCase{"a loose wall without its builder", R"("walls": {"front": {"wall": "loose"}})"},
         BadCase{"a fastener without its builder",
                 R"("walls": {}, "fasteners": [{"kind": "tape"}])"},
@@ -228,8 +227,8 @@ TEST(BoxBuilder, FastenersAreHandedToTheirBuilders) {
         EXPECT_TRUE(box.sides.contains("Front_Top"));
         built.push_back(fastener.value("over", std::string()));
     };
-    context.fasteners["loose"] = [&](engine::World&, content::BoxTemplate&,
-                                     const nlohmann::json&) {};
+    context.fasteners["loose"] = [&](engine::World&, content::BoxTemplate&, const nlohmann::json&) {
+    };
     const nlohmann::json description = box_test::Describe(
         R"("walls": {"front": {"top": {}}, "back": {"wall": "loose"}},
            "fasteners": [{"kind": "tape", "over": "Front_Top"}])");

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -14,9 +16,10 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunFlapjack(const std::string& arguments) {
+RunResult RunFlapjack(const std::string& arguments, const std::string& environment = "") {
     // The child logs to the console even when the test run is quiet.
-    const std::string command = "env -u FLAPJACK_LOG " + std::string(FLAPJACK_BINARY) + " " + arguments + " 2>&1";
+    const std::string command = "env -u FLAPJACK_LOG " + environment + " " +
+                                std::string(FLAPJACK_BINARY) + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -49,6 +52,27 @@ TEST(FlapjackCli, ZeroLevelsStartsEntersTheLevelModeAndQuits) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("[info] LevelMode entered"), std::string::npos) << r.output;
     EXPECT_TRUE(std::filesystem::is_directory(dir)) << "the data folder is created";
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FlapjackCli, RefusesToStartOnDataWithADuplicateId) {
+    const auto dir = FreshDataDir("duplicate");
+    const auto assets = dir / "assets";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(FLAPJACK_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    const auto housePath = assets / "items" / "house.json";
+    nlohmann::json house = nlohmann::json::parse(std::ifstream(housePath));
+    auto& items = house["rooms"][0]["items"];
+    items[1]["id"] = items[0]["id"];
+    std::ofstream(housePath) << house.dump(2);
+
+    const RunResult r = RunFlapjack("--levels 0 --data-dir " + (dir / "data").string(),
+                                    "FLAPJACK_ASSETS_DIR=" + assets.string());
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("duplicate item id '" + items[0]["id"].get<std::string>() + "'"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("LevelMode entered"), std::string::npos) << r.output;
     std::filesystem::remove_all(dir);
 }
 

@@ -11,8 +11,7 @@ class FeedbackSequence : public Component {
   public:
     FeedbackSequence() = default;
     // A copy keeps the authored settings, not the plays.
-    FeedbackSequence(const FeedbackSequence& other)
-        : Component(other), duration(other.duration) {}
+    FeedbackSequence(const FeedbackSequence& other) : Component(other), duration(other.duration) {}
 
     void PlayFeedbacks();
     void StopFeedbacks() { playing_ = false; }

@@ -6,13 +6,21 @@
 
 namespace engine {
 
-void TweenAnimation::Play() { EnsureTween().Play(); }
+void TweenAnimation::Play() {
+    EnsureTween().Play();
+}
 
-void TweenAnimation::Pause() { EnsureTween().Pause(); }
+void TweenAnimation::Pause() {
+    EnsureTween().Pause();
+}
 
-void TweenAnimation::Rewind() { EnsureTween().Rewind(); }
+void TweenAnimation::Rewind() {
+    EnsureTween().Rewind();
+}
 
-void TweenAnimation::Restart() { EnsureTween().Restart(); }
+void TweenAnimation::Restart() {
+    EnsureTween().Restart();
+}
 
 void TweenAnimation::Start() {
     const bool made = tween_.IsActive();

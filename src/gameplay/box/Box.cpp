@@ -116,8 +116,7 @@ void Box::SetItemPart(const std::string& partId) {
     const TavrelConfig* config = Config();
     const bool rarityBoxLook = config != nullptr && config->rarityBoxLook;
     const bool special = rarity != nullptr && rarity != items->Common() && item->RoomGroup();
-    std::shared_ptr<ItemGroupDefinition> boxVisuals =
-        rarity != nullptr ? rarity->Group() : nullptr;
+    std::shared_ptr<ItemGroupDefinition> boxVisuals = rarity != nullptr ? rarity->Group() : nullptr;
     if (!rarityBoxLook && special)
         boxVisuals = item->RoomGroup();
     SetBoxMaterials(boxVisuals, item->RoomGroup());
@@ -199,9 +198,8 @@ void Box::OnStyroTapped(engine::Vector3 screenPosition) {
         const Variables* variables = CurrentVariables();
         const engine::Object* tapFx =
             variables != nullptr ? variables->styrofoam.tapFx.Get() : nullptr;
-        if (tapFx != nullptr &&
-            engine::Physics::Raycast(ray, hit, kStyroRayLength,
-                                     Tavrel::Base::Layers::Styrofoam.Mask())) {
+        if (tapFx != nullptr && engine::Physics::Raycast(ray, hit, kStyroRayLength,
+                                                         Tavrel::Base::Layers::Styrofoam.Mask())) {
             gameObject().world().Instantiate(*tapFx, &gameObject(), hit.point,
                                              engine::kQuaternionIdentity);
         }
@@ -408,7 +406,8 @@ void Box::Fail(const engine::Vector3& tapWorldPosition, const engine::Vector3& n
     const engine::Quaternion there = yaw * engine::Inverse(t.rotation()) * tilt;
     failSequence = engine::Sequence::Create();
     failSequence.Append(engine::TweenBlendableRotateBy(t, SignedEuler(there), kTiltSeconds))
-        .Append(engine::TweenBlendableRotateBy(t, SignedEuler(engine::Inverse(tilt)), kTiltSeconds));
+        .Append(
+            engine::TweenBlendableRotateBy(t, SignedEuler(engine::Inverse(tilt)), kTiltSeconds));
     const engine::Ref<engine::Transform> self(&t);
     failSequence.OnComplete([self] {
         if (engine::Transform* box = self.Get())

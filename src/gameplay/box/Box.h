@@ -76,8 +76,8 @@ class Box : public engine::Component {
     engine::Ref<Styrofoam> styro;
     int styroTapCount = 0;
     bool solved = false;
-    engine::Event<> onPartFreed;          // once, when the freed part has arrived
-    engine::Event<int> onStyroProgress;   // the new count after each counted foam tap
+    engine::Event<> onPartFreed;         // once, when the freed part has arrived
+    engine::Event<int> onStyroProgress;  // the new count after each counted foam tap
     BoxId id;
     engine::Ref<RarityTagSpawn> rarityTagSpawn;
     int TotalPartCount = 0;  // the parts counted when the box became interactable

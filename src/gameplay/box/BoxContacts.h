@@ -15,7 +15,7 @@ class BoxPart;
 namespace BoxContacts {
 
 inline constexpr float kShift = 0.05f;         // units against the collider's forward
-inline constexpr float kDepthStretch = 1.2f;  // of the z half-extent
+inline constexpr float kDepthStretch = 1.2f;   // of the z half-extent
 inline constexpr float kFacingSame = 0.98f;    // a holder faces the same way
 inline constexpr float kHolderDepth = -0.01f;  // and lies on the outer side
 

@@ -41,7 +41,9 @@ void BoxPart::SetInteractable(bool /*interactable*/) {
     }
 }
 
-bool BoxPart::OnlyGlues(const BoxPart& /*side*/) const { return false; }
+bool BoxPart::OnlyGlues(const BoxPart& /*side*/) const {
+    return false;
+}
 
 void BoxPart::CreateSelectable(bool enabled) {
     if (selectable)

@@ -64,7 +64,7 @@ class BoxPart : public engine::Component {
     // Plays when there is a sequence and the configuration allows wrong blinks.
     void PlayWrongFeedback(engine::FeedbackSequence* wrongFeedback);
 
-    std::shared_ptr<BoxPartEvent> onFoldStarted;     // authored: the one shared asset
+    std::shared_ptr<BoxPartEvent> onFoldStarted;      // authored: the one shared asset
     std::shared_ptr<Tavrel::Base::BoolValue> onMove;  // authored: set after every tap
     State state = State::Standard;
     bool glue = false;

@@ -26,14 +26,18 @@ namespace {
 constexpr float kBottomFoldSeconds = 0.4f;
 constexpr float kBottomFoldHapticDelay = 0.3f;
 constexpr float kHideSeconds = 0.1f;
-constexpr float kAutoFoldFacing = 0.9f;    // a flap facing up never folds its parent along
+constexpr float kAutoFoldFacing = 0.9f;  // a flap facing up never folds its parent along
 constexpr float kParentChainFacing = 0.3f;
 
-engine::Quaternion HingeRotation(float degrees) { return engine::Euler(degrees, 0.0f, 0.0f); }
+engine::Quaternion HingeRotation(float degrees) {
+    return engine::Euler(degrees, 0.0f, 0.0f);
+}
 
 }  // namespace
 
-void BoxSide::Start() { StartRoutine(SetupCo()); }
+void BoxSide::Start() {
+    StartRoutine(SetupCo());
+}
 
 engine::Routine BoxSide::SetupCo() {
     if (const engine::Transform* hinge = rotateAxis.Get())
@@ -80,8 +84,8 @@ void BoxSide::CreateTouchCollider() {
     engine::MeshRenderer* renderer = mesh.Get();
     if (renderer == nullptr)
         return;
-    engine::Object* touch = gameObject().world().CreateObject(gameObject().name() + "_touch",
-                                                              &renderer->gameObject());
+    engine::Object* touch =
+        gameObject().world().CreateObject(gameObject().name() + "_touch", &renderer->gameObject());
     touch->SetLayer(Tavrel::Base::Layers::BoxPartTouch);
     touch->transform().SetLocalPosition(engine::kVector3Zero);
     touch->transform().SetLocalRotation(engine::kQuaternionIdentity);
@@ -149,8 +153,8 @@ bool BoxSide::TryFold(const engine::Vector3& tapPosition) {
         BlinkWrongOnSurface();
         return false;
     }
-    if (auto* hook = GetComponent<NotIfFoldedSideBehaviour>(); hook != nullptr &&
-                                                               hook->WillExecute()) {
+    if (auto* hook = GetComponent<NotIfFoldedSideBehaviour>();
+        hook != nullptr && hook->WillExecute()) {
         hook->Execute();
         return false;
     }
@@ -237,9 +241,8 @@ void BoxSide::CoverWhatLiesBelow(float startAngle) {
     // The box the flap will fill lying flat over its hinge.
     const auto world = Tavrel::Base::BoxColliderExtensions::GetWorldBox(*box);
     const engine::Vector3 pivot = hinge->position();
-    const engine::Vector3 turned =
-        engine::Rotate(engine::AngleAxis(-180.0f - startAngle, hinge->right()),
-                       world->center - pivot);
+    const engine::Vector3 turned = engine::Rotate(
+        engine::AngleAxis(-180.0f - startAngle, hinge->right()), world->center - pivot);
     const engine::Vector3 center =
         pivot + turned - transform().forward() * (2.0f * world->halfExtents.z);
     const Tavrel::Base::Box flat(center, world->halfExtents, transform().rotation());

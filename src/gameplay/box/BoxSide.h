@@ -63,7 +63,7 @@ class BoxSide : public BoxSideBase {
     // The touch collider was made and is on.
     bool IsTouchable() const;
 
-    engine::Ref<engine::MeshRenderer> joint;  // authored: the hinge mesh
+    engine::Ref<engine::MeshRenderer> joint;    // authored: the hinge mesh
     engine::Ref<engine::Transform> rotateAxis;  // authored: the hinge
     engine::Quaternion localRotationStart{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Tween currentFailTween;  // the running fold-fail swing or hold wobble

@@ -220,8 +220,8 @@ std::vector<BoxSideBase*> BoxSideBase::GetSidesOnSurface() {
         if (Contains(visited, side))
             continue;
         visited.push_back(side);
-        if (BoxSideBase* up = side->parent.Get(); up != nullptr && !Contains(visited, up) &&
-                                                  onPlane(*up))
+        if (BoxSideBase* up = side->parent.Get();
+            up != nullptr && !Contains(visited, up) && onPlane(*up))
             queue.push_back(up);
         for (const auto& child : side->children) {
             BoxSide* c = child.Get();
@@ -232,7 +232,9 @@ std::vector<BoxSideBase*> BoxSideBase::GetSidesOnSurface() {
     return visited;
 }
 
-void BoxSideBase::PlayWrongTapFeedback() { PlayWrongFeedback(wrongFeedback.Get()); }
+void BoxSideBase::PlayWrongTapFeedback() {
+    PlayWrongFeedback(wrongFeedback.Get());
+}
 
 void BoxSideBase::GetFreeDirections(std::vector<Direction>& directions) const {
     directions = {Direction::Left, Direction::Right, Direction::Up};

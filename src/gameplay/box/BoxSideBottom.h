@@ -11,7 +11,8 @@ class BoxSideBottom : public BoxSideBase {
 
     // Only the tap hints: no selectable, no touch collider.
     void SetInteractable(bool interactable) override { BoxPart::SetInteractable(interactable); }
-    bool OnTap(const engine::Vector3& /*worldPosition*/, engine::Collider* /*tapCollider*/) override {
+    bool OnTap(const engine::Vector3& /*worldPosition*/,
+               engine::Collider* /*tapCollider*/) override {
         return false;
     }
     void OnFingerDown() override {}

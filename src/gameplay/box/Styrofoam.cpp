@@ -83,7 +83,8 @@ void Styrofoam::Bop(int /*tapCount*/) {
     bopSequence.Kill();
     engine::Transform& t = transform();
     bopSequence = engine::Sequence::Create();
-    bopSequence.Append(engine::TweenScale(t, 1.05f, 0.02f)).Append(engine::TweenScale(t, 1.0f, 0.1f));
+    bopSequence.Append(engine::TweenScale(t, 1.05f, 0.02f))
+        .Append(engine::TweenScale(t, 1.0f, 0.1f));
 }
 
 void Styrofoam::Explode() {

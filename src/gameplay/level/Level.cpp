@@ -19,7 +19,9 @@ void Level::Awake() {
     freePartBounce = engine::Ref<FreePartBounce>(GetComponentInChildren<FreePartBounce>(true));
 }
 
-ItemBuildArea* Level::BuildArea() const { return buildArea_.Get(); }
+ItemBuildArea* Level::BuildArea() const {
+    return buildArea_.Get();
+}
 
 void Level::ItemCompleted(Item* item) {
     StartRoutine(ItemCompletedCo(engine::Ref<Item>(item)));
@@ -36,9 +38,13 @@ engine::Routine Level::ItemCompletedCo(engine::Ref<Item> item) {
 
 // ---------------------------------------------------------------- the current box
 
-FreePartBounce* Level::GetFreePartBounce() const { return freePartBounce.Get(); }
+FreePartBounce* Level::GetFreePartBounce() const {
+    return freePartBounce.Get();
+}
 
-Box* Level::CurrentBox() const { return box.Get(); }
+Box* Level::CurrentBox() const {
+    return box.Get();
+}
 
 void Level::Start() {
     if (FreePartBounce* holder = freePartBounce.Get())

@@ -6,9 +6,9 @@
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveGameManager.h"
 #include "gameplay/build/AutoBuildOverlay.h"
-#include "meta/screens/RewardVideo.h"
 #include "meta/screens/ScreenConfig.h"
 #include "publisher/AD.h"
+#include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
 
 void BuildSubAutoBuild::Awake() {
@@ -79,8 +79,8 @@ void BuildSubAutoBuild::OnTap() {
     const SaveGameManager* save = SaveGameManager::Instance();
     if (save != nullptr && save->Wrenches() >= 1) {
         GoToAutoBuild();
-    } else if (RewardVideo::IsVideoReady()) {
-        RewardVideo::Show(
+    } else if (Kz::GameCtrl::inst()->IsVideoReady()) {
+        Kz::GameCtrl::inst()->ShowRewardVideo(
             kRvPlacement,
             [self = engine::Ref<BuildSubAutoBuild>(this)] {
                 if (BuildSubAutoBuild* live = self.Get())

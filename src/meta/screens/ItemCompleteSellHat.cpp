@@ -9,8 +9,8 @@
 #include "engine/log/Log.h"
 #include "meta/screens/IngamePanel.h"
 #include "meta/screens/ItemCompleteOverlay.h"
-#include "meta/screens/RewardVideo.h"
 #include "publisher/AD.h"
+#include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
 
 namespace {
@@ -55,7 +55,7 @@ engine::Routine ItemCompleteSellHat::ShowSellBtnsCo() {
     if (ClaimTimingBtn* timing = sellTimingRvBtn.Get()) {
         const bool offered = Kz::AD::IsVideoReady(kRvPlacement, true);
         Kz::GameTest::MySetActive(&timing->gameObject(), offered);
-        timing->SetInteractable(RewardVideo::IsVideoReady());
+        timing->SetInteractable(Kz::GameCtrl::inst()->IsVideoReady());
         timing->SetNeedleSwinging(true);
         if (timing->gameObject().activeSelf())
             timing->SetValue(itemValue_);
@@ -75,9 +75,9 @@ void ItemCompleteSellHat::OnClaimTimingRvClicked() {
         timing->SetNeedleSwinging(false);
     const engine::Transform* needle = timingIndicator.Get();
     const int multiplier = TimingMultiplier(needle != nullptr ? needle->localPosition().x : 0.0f);
-    if (!RewardVideo::IsVideoReady())
+    if (!Kz::GameCtrl::inst()->IsVideoReady())
         return;
-    RewardVideo::Show(
+    Kz::GameCtrl::inst()->ShowRewardVideo(
         kRvPlacement,
         [self = engine::Ref<ItemCompleteSellHat>(this), multiplier] {
             if (ItemCompleteSellHat* live = self.Get())
@@ -87,7 +87,7 @@ void ItemCompleteSellHat::OnClaimTimingRvClicked() {
 }
 
 void ItemCompleteSellHat::OnClaimRvClicked() {
-    RewardVideo::Show(
+    Kz::GameCtrl::inst()->ShowRewardVideo(
         kRvPlacement,
         [self = engine::Ref<ItemCompleteSellHat>(this)] {
             if (ItemCompleteSellHat* live = self.Get())

@@ -9,8 +9,8 @@
 #include "engine/log/Log.h"
 #include "meta/screens/IngamePanel.h"
 #include "meta/screens/OppoPlaque.h"
-#include "meta/screens/RewardVideo.h"
 #include "publisher/AD.h"
+#include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
 
 namespace {
@@ -87,7 +87,7 @@ void LevelCompleteOverlay::ShowClaimBtns(bool /*forceTiming*/) {
 engine::Routine LevelCompleteOverlay::ShowClaimBtnsCo() {
     SetObjectActive(claimRvBtn.Get(), false);
     const bool timingOffered = Kz::AD::IsVideoReady(kRvPlacement, true);
-    const bool videoPath = RewardVideo::IsVideoReady();
+    const bool videoPath = Kz::GameCtrl::inst()->IsVideoReady();
     if (ClaimTimingBtn* timing = claimTimingRvBtn.Get()) {
         timing->gameObject().SetActive(timingOffered);
         timing->SetInteractable(videoPath);
@@ -123,10 +123,10 @@ void LevelCompleteOverlay::OnClaimTimingRvClicked() {
         timing->SetNeedleSwinging(false);
     const engine::Transform* needle = timingIndicator.Get();
     const int multiplier = TimingMultiplier(needle != nullptr ? needle->localPosition().x : 0.0f);
-    if (!RewardVideo::IsVideoReady())
+    if (!Kz::GameCtrl::inst()->IsVideoReady())
         return;
     const engine::Ref<LevelCompleteOverlay> self(this);
-    RewardVideo::Show(
+    Kz::GameCtrl::inst()->ShowRewardVideo(
         kRvPlacement,
         [self, multiplier] {
             LevelCompleteOverlay* live = self.Get();
@@ -141,7 +141,7 @@ void LevelCompleteOverlay::OnClaimTimingRvClicked() {
 
 void LevelCompleteOverlay::OnClaimRvClicked() {
     const engine::Ref<LevelCompleteOverlay> self(this);
-    RewardVideo::Show(
+    Kz::GameCtrl::inst()->ShowRewardVideo(
         kRvPlacement,
         [self] {
             LevelCompleteOverlay* live = self.Get();

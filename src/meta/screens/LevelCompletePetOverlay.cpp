@@ -1,8 +1,8 @@
 #include "meta/screens/LevelCompletePetOverlay.h"
 
 #include "meta/screens/OppoPlaque.h"
-#include "meta/screens/RewardVideo.h"
 #include "publisher/AD.h"
+#include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
 
 void LevelCompletePetOverlay::Show() {
@@ -17,9 +17,9 @@ void LevelCompletePetOverlay::Show() {
 }
 
 void LevelCompletePetOverlay::AdoptClicked() {
-    if (!RewardVideo::IsVideoReady())
+    if (!Kz::GameCtrl::inst()->IsVideoReady())
         return;
-    RewardVideo::Show(
+    Kz::GameCtrl::inst()->ShowRewardVideo(
         kRvPlacement,
         [self = engine::Ref<LevelCompletePetOverlay>(this)] {
             if (LevelCompletePetOverlay* live = self.Get())

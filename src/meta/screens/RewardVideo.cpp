@@ -6,7 +6,9 @@
 
 namespace RewardVideo {
 
-bool IsVideoReady() { return Kz::GameCtrl::inst()->IsVideoReady(); }
+bool IsVideoReady() {
+    return Kz::GameCtrl::inst()->IsVideoReady();
+}
 
 void Show(const std::string& adName, std::function<void()> onSuccess,
           std::function<void()> onFail) {

@@ -1,8 +1,6 @@
 #pragma once
-// The two rewarded-video entry points of the game controller as the screens
-// call them: whether a video path is offered at all, and the request itself.
-// Exactly one of the two actions runs, never inside the request (an empty
-// placement name apart, which fails at once).
+// The game controller's two rewarded-video entry points, as the screens
+// first called them; they forward to Kz::GameCtrl.
 
 #include <functional>
 #include <string>

@@ -140,7 +140,8 @@ TEST_P(AuthoredBoxTest, IsSolvedInItsMinimumMovesAndFreesItsPart) {
     Styrofoam* foam = box->styro.Get();
     ASSERT_NE(foam, nullptr);
     int progress = 0;
-    box->onStyroProgress.AddListener(engine::Handler<int>([&progress](int taps) { progress = taps; }));
+    box->onStyroProgress.AddListener(
+        engine::Handler<int>([&progress](int taps) { progress = taps; }));
     for (int tap = 1; tap <= 3; ++tap) {
         const auto point = scene.VisiblePoint(*foam);
         ASSERT_TRUE(point.has_value()) << "the foam cannot be seen after the box is solved";
@@ -148,8 +149,8 @@ TEST_P(AuthoredBoxTest, IsSolvedInItsMinimumMovesAndFreesItsPart) {
         EXPECT_EQ(progress, tap);
     }
     EXPECT_TRUE(scene.boxCompleted->Value());
-    ASSERT_TRUE(scene.world.RunUntil([&] { return scene.gameState->Value() == GameState::PartFree; },
-                                     240));
+    ASSERT_TRUE(
+        scene.world.RunUntil([&] { return scene.gameState->Value() == GameState::PartFree; }, 240));
     ItemPart* part = box->GetItemPart();
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->gameObject().name(), partId);
@@ -186,8 +187,7 @@ TEST(AuthoredBoxes, AtLeastTwelveSpreadOverTheFiveReuseLists) {
     const nlohmann::json document = BoxesDocument();
     const std::vector<std::string> described = DescribedBoxIds();
     int reusable = 0;
-    for (const char* list :
-         {"smallBoxes", "mediumBoxes", "bigBoxes", "longBoxes", "flatBoxes"}) {
+    for (const char* list : {"smallBoxes", "mediumBoxes", "bigBoxes", "longBoxes", "flatBoxes"}) {
         int inList = 0;
         for (const auto& id : document[list]) {
             if (std::find(described.begin(), described.end(), id.get<std::string>()) !=

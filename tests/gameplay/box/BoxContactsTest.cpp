@@ -22,7 +22,9 @@ using box_test::TestPart;
 
 const engine::Vector3 kInContactBox{0.0f, 0.0f, -0.05f};
 
-engine::Quaternion Facing(float degrees) { return engine::Euler(degrees, 0.0f, 0.0f); }
+engine::Quaternion Facing(float degrees) {
+    return engine::Euler(degrees, 0.0f, 0.0f);
+}
 
 class BoxContactsTest : public ::testing::Test {
   protected:
@@ -118,17 +120,17 @@ TEST_P(GlueRule, GluesWhenTouchingFromOutsideOrInAllDirections) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, GlueRule,
-    ::testing::Values(
-        GlueCase{"lying on it", -0.04f, 0.0f, false, false, true},
-        GlueCase{"depth just below 0.01", 0.009f, 0.0f, false, false, true},
-        GlueCase{"depth just above 0.01", 0.011f, 0.0f, false, false, false},
-        // cos 133.5 degrees = -0.688, cos 135.5 degrees = -0.713
-        GlueCase{"facing just above -0.7", -0.04f, 133.5f, false, false, true},
-        GlueCase{"facing just below -0.7", -0.04f, 135.5f, false, false, false},
-        GlueCase{"all directions: any depth", 0.5f, 0.0f, true, false, true},
-        GlueCase{"all directions: any facing", -0.04f, 180.0f, true, false, true},
-        GlueCase{"a tape of this side alone", -0.04f, 0.0f, false, true, false},
-        GlueCase{"all directions beats a tape of one side", -0.04f, 0.0f, true, true, true}));
+    ::testing::Values(GlueCase{"lying on it", -0.04f, 0.0f, false, false, true},
+                      GlueCase{"depth just below 0.01", 0.009f, 0.0f, false, false, true},
+                      GlueCase{"depth just above 0.01", 0.011f, 0.0f, false, false, false},
+                      // cos 133.5 degrees = -0.688, cos 135.5 degrees = -0.713
+                      GlueCase{"facing just above -0.7", -0.04f, 133.5f, false, false, true},
+                      GlueCase{"facing just below -0.7", -0.04f, 135.5f, false, false, false},
+                      GlueCase{"all directions: any depth", 0.5f, 0.0f, true, false, true},
+                      GlueCase{"all directions: any facing", -0.04f, 180.0f, true, false, true},
+                      GlueCase{"a tape of this side alone", -0.04f, 0.0f, false, true, false},
+                      GlueCase{"all directions beats a tape of one side", -0.04f, 0.0f, true, true,
+                               true}));
 
 TEST_F(BoxContactsTest, AGluedFlapBelowMakesTheSideGluedThroughItsChildren) {
     BoxSide* child = MakeSide<BoxSide>(world, "Child", {3.0f, 0.0f, 0.0f},
@@ -167,7 +169,8 @@ TEST_F(BoxContactsTest, IgnoreListsBecomeSymmetricBeforeTheFirstFrame) {
     TestPart* b = MakePart(world, "B", {12.0f, 0.0f, 0.0f}, Facing(0.0f), {12.0f, 0.0f, 0.0f});
     TestPart* c = MakePart(world, "C", {14.0f, 0.0f, 0.0f}, Facing(0.0f), {14.0f, 0.0f, 0.0f});
     auto* list = a->gameObject().AddComponent<IgnorePartsBehaviour>();
-    list->partsToIgnore = {engine::Ref<BoxPart>(b), engine::Ref<BoxPart>(), engine::Ref<BoxPart>(c)};
+    list->partsToIgnore = {engine::Ref<BoxPart>(b), engine::Ref<BoxPart>(),
+                           engine::Ref<BoxPart>(c)};
     auto* cList = c->gameObject().AddComponent<IgnorePartsBehaviour>();
     cList->partsToIgnore = {engine::Ref<BoxPart>(a)};
     ASSERT_EQ(b->GetComponent<IgnorePartsBehaviour>(), nullptr);
@@ -194,8 +197,8 @@ TEST_F(BoxContactsTest, HoldersNamedInTheIgnoringPartsListAreNotCounted) {
     TestPart* holder = MakePart(world, "Holder", {0.0f, 0.0f, -0.04f}, Facing(0.0f), kInContactBox);
     TestPart* another =
         MakePart(world, "Another", {0.3f, 0.0f, -0.04f}, Facing(0.0f), {0.3f, 0.0f, -0.05f});
-    TestPart* ignoring = MakePart(world, "Ignoring", {20.0f, 0.0f, 0.0f}, Facing(0.0f),
-                                  {20.0f, 0.0f, 0.0f});
+    TestPart* ignoring =
+        MakePart(world, "Ignoring", {20.0f, 0.0f, 0.0f}, Facing(0.0f), {20.0f, 0.0f, 0.0f});
     EXPECT_EQ(side->GetNrOfNotIgnoredHoldingSides(ignoring), 2) << "no list: every holder counts";
     ignoring->gameObject().AddComponent<IgnorePartsBehaviour>()->Add(holder);
     EXPECT_EQ(side->GetNrOfNotIgnoredHoldingSides(ignoring), 1);
@@ -212,11 +215,10 @@ TEST_F(BoxContactsTest, AChildHangsLeftOrRightOnlyAlongTheParentsSideAxis) {
         float zTurn;
         Tavrel::Base::Direction expected;
     };
-    for (const Case c : {Case{0.0f, Tavrel::Base::Direction::Up},
-                         Case{90.0f, Tavrel::Base::Direction::Left},
-                         Case{-90.0f, Tavrel::Base::Direction::Right},
-                         Case{180.0f, Tavrel::Base::Direction::Up},
-                         Case{70.0f, Tavrel::Base::Direction::Up}}) {
+    for (const Case c :
+         {Case{0.0f, Tavrel::Base::Direction::Up}, Case{90.0f, Tavrel::Base::Direction::Left},
+          Case{-90.0f, Tavrel::Base::Direction::Right}, Case{180.0f, Tavrel::Base::Direction::Up},
+          Case{70.0f, Tavrel::Base::Direction::Up}}) {
         BoxSide* child = MakeSide<BoxSide>(world, "Dir", {0.0f, 3.0f, 0.0f},
                                            engine::kQuaternionIdentity, &side->gameObject());
         child->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, c.zTurn));

@@ -29,7 +29,8 @@ inline nlohmann::json OneWallBox() {
 
 // Four top flaps: the front and back ones lie on the side ones.
 inline nlohmann::json ClassicBox() {
-    return Describe(R"("walls": {"front": {"top": {"length": 0.5}}, "back": {"top": {"length": 0.5}},
+    return Describe(
+        R"("walls": {"front": {"top": {"length": 0.5}}, "back": {"top": {"length": 0.5}},
                                  "left": {"top": {"length": 0.4}}, "right": {"top": {"length": 0.4}}},
                        "topOrder": ["left", "right", "front", "back"])");
 }
@@ -48,7 +49,8 @@ inline nlohmann::json WingsBox() {
 
 // A front top flap in three segments (A, C, D) in one plane.
 inline nlohmann::json SegmentsBox(bool fixedWalls) {
-    nlohmann::json box = Describe(R"("walls": {"front": {"top": {"id": "A", "length": 0.2, "flaps": [
+    nlohmann::json box =
+        Describe(R"("walls": {"front": {"top": {"id": "A", "length": 0.2, "flaps": [
                           {"id": "C", "angle": 0, "length": 0.15, "flaps": [
                               {"id": "D", "angle": 0, "length": 0.15}]}]}},
                         "back": {"top": {"length": 0.5}}, "left": {}, "right": {}},
@@ -65,7 +67,8 @@ inline nlohmann::json SegmentsBox(bool fixedWalls) {
 inline nlohmann::json PinnedTabBox(bool ignore) {
     const std::string ignores = ignore ? R"(, "ignores": ["Left_Top", "Right_Top"])" : "";
     return Describe(R"("walls": {"front": {"top": {"id": "A", "length": 0.3, "flaps": [
-                          {"id": "Tab", "angle": 0, "length": 0.2, "width": 0.5)" + ignores + R"(}]}},
+                          {"id": "Tab", "angle": 0, "length": 0.2, "width": 0.5)" +
+                    ignores + R"(}]}},
                         "left": {"top": {"length": 0.2}}, "right": {"top": {"length": 0.2}},
                         "back": {}},
                       "topOrder": ["front", "left", "right"])");
@@ -84,7 +87,8 @@ inline nlohmann::json LidBox() {
 inline TestPart* LayOn(BoxSideBase& side, bool glue, const char* name = "LaidOn") {
     const engine::BoxCollider& box = *side.collider;
     const engine::Transform& frame = box.transform();
-    const engine::Vector3 at = frame.TransformPoint(box.center()) - frame.forward() * kSlabThickness;
+    const engine::Vector3 at =
+        frame.TransformPoint(box.center()) - frame.forward() * kSlabThickness;
     engine::World& world = side.gameObject().world();
     TestPart* part = MakePart(world, name, at, frame.rotation(), at, glue);
     part->GetComponent<engine::BoxCollider>()->SetSize(box.size() * 0.9f);

@@ -23,7 +23,9 @@ int Count(const std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(std::count(names.begin(), names.end(), name));
 }
 
-bool Hidden(const BoxSide& side) { return !side.rotateAxis->gameObject().activeSelf(); }
+bool Hidden(const BoxSide& side) {
+    return !side.rotateAxis->gameObject().activeSelf();
+}
 
 class BoxSideFoldTest : public ::testing::Test {
   protected:
@@ -42,15 +44,23 @@ struct OutcomeCase {
     nlohmann::json (*box)();
     const char* tapped;
     bool onlyValidFolds;
-    bool opened;           // the tap's result
-    const char* sound;     // played once
-    const char* folded;    // the flap that started to fold, or empty
+    bool opened;         // the tap's result
+    const char* sound;   // played once
+    const char* folded;  // the flap that started to fold, or empty
 };
 
-nlohmann::json Classic() { return box_test::ClassicBox(); }
-nlohmann::json Wings() { return box_test::WingsBox(); }
-nlohmann::json Tray() { return box_test::TrayBox(); }
-nlohmann::json Pinned() { return box_test::PinnedTabBox(false); }
+nlohmann::json Classic() {
+    return box_test::ClassicBox();
+}
+nlohmann::json Wings() {
+    return box_test::WingsBox();
+}
+nlohmann::json Tray() {
+    return box_test::TrayBox();
+}
+nlohmann::json Pinned() {
+    return box_test::PinnedTabBox(false);
+}
 
 class TapOutcome : public BoxSideFoldTest, public ::testing::WithParamInterface<OutcomeCase> {};
 
@@ -81,10 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TapOutcome,
     ::testing::Values(
         OutcomeCase{"a free flap folds", Wings, "Wing_FL", true, true, "Fold", "Wing_FL"},
-        OutcomeCase{"a held flap is refused", Classic, "Left_Top", true, false, "FoldFailHold",
+        OutcomeCase{"a held flap is refused", Classic, "Left_Top", true, false, "FoldFailHold", ""},
+        OutcomeCase{"a flap on a pinned parent fails", Pinned, "Tab", true, false, "FoldFailFlip",
                     ""},
-        OutcomeCase{"a flap on a pinned parent fails", Pinned, "Tab", true, false,
-                    "FoldFailFlip", ""},
         OutcomeCase{"a wall folds onto its bottom", Tray, "Front", true, true, "FoldToBottom",
                     "Front"},
         OutcomeCase{"without the rule the pinned parent does not matter", Pinned, "Tab", false,

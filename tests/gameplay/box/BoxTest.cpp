@@ -140,8 +140,8 @@ TEST_F(BoxTest, ABoxWhoseFoamHoldsNoPartStillCompletes) {
     engine::LogCapture log;
     for (int i = 0; i < 3; ++i)
         TapFoam();
-    ASSERT_TRUE(scene.world.RunUntil(
-        [&] { return scene.gameState->Value() == GameState::PartFree; }, 120))
+    ASSERT_TRUE(
+        scene.world.RunUntil([&] { return scene.gameState->Value() == GameState::PartFree; }, 120))
         << "the level goes on";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No part found in box"));
 }
@@ -177,8 +177,8 @@ TEST_F(BoxTest, CoinsAndGemsStandInForAMissingPart) {
     TapFoam();
     EXPECT_EQ(progressEvents, std::vector<int>{4});
     EXPECT_EQ(scene.Plays("StyroExplode"), 1);
-    ASSERT_TRUE(scene.world.RunUntil(
-        [&] { return scene.gameState->Value() == GameState::PartFree; }, 30));
+    ASSERT_TRUE(
+        scene.world.RunUntil([&] { return scene.gameState->Value() == GameState::PartFree; }, 30));
     EXPECT_TRUE(content->Done());
 }
 
@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         TiltCase{"top face, tap far along -x", {-0.3f, 0.5f, 0.1f}, {0, 1, 0}, {0, 0, 1}},
         TiltCase{"top face, tap far along +z", {0.1f, 0.5f, 0.3f}, {0, 1, 0}, {1, 0, 0}},
         TiltCase{"top face, tap far along -z", {0.1f, 0.5f, -0.3f}, {0, 1, 0}, {-1, 0, 0}},
-        TiltCase{"front face: its normal turned a quarter", {0, 0.2f, -0.35f}, {0, 0, -1},
-                 {1, 0, 0}},
+        TiltCase{
+            "front face: its normal turned a quarter", {0, 0.2f, -0.35f}, {0, 0, -1}, {1, 0, 0}},
         TiltCase{"left face", {-0.35f, 0.2f, 0}, {-1, 0, 0}, {0, 0, -1}}));
 
 // ---------------------------------------------------------------- the look

@@ -66,13 +66,15 @@ using Tavrel::Base::Layers;
 
 // What the level's finger selection looks at: touch colliders and the foam,
 // up to a bounded distance (a bounded ray lets the physics skip far colliders).
-inline int SelectMask() { return Layers::BoxPartTouch.Mask() | Layers::Styrofoam.Mask(); }
+inline int SelectMask() {
+    return Layers::BoxPartTouch.Mask() | Layers::Styrofoam.Mask();
+}
 inline constexpr float kRayLength = 100.0f;
 
 inline const std::vector<std::string>& BoxSounds() {
-    static const std::vector<std::string> ids = {
-        "Fold", "FoldToBottom", "FoldFailFlip", "FoldFailHold", "StyroPress", "StyroExplode",
-        "StyroFail"};
+    static const std::vector<std::string> ids = {"Fold",         "FoldToBottom", "FoldFailFlip",
+                                                 "FoldFailHold", "StyroPress",   "StyroExplode",
+                                                 "StyroFail"};
     return ids;
 }
 
@@ -132,8 +134,8 @@ class BoxScene {
         mainObject->SetActive(true);
 
         BuildLevel();
-        foldStarted->AddListener(engine::Handler<engine::Ref<BoxPart>>(
-            [this](engine::Ref<BoxPart> part) {
+        foldStarted->AddListener(
+            engine::Handler<engine::Ref<BoxPart>>([this](engine::Ref<BoxPart> part) {
                 ++foldEvents;
                 if (const BoxPart* p = part.Get())
                     foldedNames.push_back(p->gameObject().name());
@@ -181,7 +183,8 @@ class BoxScene {
         const float extent = std::max({bounds.Size().x, bounds.Size().y, bounds.Size().z, 0.5f});
         const engine::Vector3 target = bounds.center;
         const engine::Vector3 eye =
-            target + engine::Normalize(engine::Vector3{0.0f, 1.0f, -1.15f}) * (extent * 3.2f + 1.5f);
+            target +
+            engine::Normalize(engine::Vector3{0.0f, 1.0f, -1.15f}) * (extent * 3.2f + 1.5f);
         camera->transform().SetPosition(eye);
         camera->transform().LookAt(target);
     }
@@ -206,9 +209,7 @@ class BoxScene {
         const engine::Vector3 half = size * 0.5f;
         // The largest faces first: a flap shows its broad sides, not its edges.
         int axes[3] = {0, 1, 2};
-        const auto area = [&size](int axis) {
-            return size[(axis + 1) % 3] * size[(axis + 2) % 3];
-        };
+        const auto area = [&size](int axis) { return size[(axis + 1) % 3] * size[(axis + 2) % 3]; };
         std::sort(std::begin(axes), std::end(axes),
                   [&area](int a, int b) { return area(a) > area(b); });
         for (const int axis : axes) {
@@ -299,7 +300,9 @@ class BoxScene {
         return nullptr;
     }
 
-    int Plays(const std::string& sound) { return world.GetSystem<engine::AudioSystem>().PlayCount(sound); }
+    int Plays(const std::string& sound) {
+        return world.GetSystem<engine::AudioSystem>().PlayCount(sound);
+    }
     int Haptics(engine::HapticType type) {
         return world.GetSystem<engine::HapticSystem>().Count(type);
     }
