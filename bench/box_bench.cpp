@@ -2,7 +2,8 @@
 // box in turn, each fold runs its tweens and folds its wall along. Every
 // frame of the opening is measured (tweens, the hinge turns, the contact
 // queries of the fold search and of the cover query in the frames that take
-// a tap); a fresh box replaces the open one between openings.
+// a tap); a fresh box replaces the open one between openings. A second
+// measure takes only the frames that handle a tap.
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +135,23 @@ void BM_BoxOpeningFrame(benchmark::State& state) {
 }
 // Aggregates over repetitions include the median.
 BENCHMARK(BM_BoxOpeningFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Only the frame in which a tap is handled: the fold search and the fold
+// rules' contact queries, the fold's start and its cover query.
+void BM_BoxTapFrame(benchmark::State& state) {
+    OpeningScene scene;
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (engine::Input::HasPendingInjections() ||
+               scene.world.GetSystem<engine::TweenSystem>().ActiveCount() > 0)
+            scene.world.Frame();
+        scene.Prepare();
+        scene.world.Frame();  // the finger goes down and selects the flap
+        state.ResumeTiming();
+        scene.world.Frame();  // it is lifted: the tap
+    }
+}
+BENCHMARK(BM_BoxTapFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -14,6 +14,10 @@
 // a RoutineHandle (until that routine ends), a Routine (as a child).
 // A routine stops when its component is destroyed or its object is
 // deactivated; stopping destroys its frame (locals are destroyed).
+//
+// GCC 12 destroys a temporary WaitUntil / WaitWhile twice when the routine
+// suspends on it and its condition holds non-trivial captures: name it first
+// (`engine::WaitUntil wait{...}; co_await wait;`).
 
 #include <coroutine>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ui/UiManager.h"
 #include "base/util/Layers.h"
 #include "data/config/TavrelConfig.h"
 #include "data/db/ItemDB.h"
@@ -32,6 +33,8 @@
 #include "gameplay/fx/GameFx.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/startup/Main.h"
+#include "meta/screens/IngamePanel.h"
+#include "meta/screens/LevelCompleteOverlay.h"
 
 namespace {
 
@@ -275,6 +278,20 @@ engine::Routine Box::FreePartCo() {
     if (ItemPart* p = part.Get()) {
         p->transform().SetParent(boxParent, true);
         p->gameObject().SetActive(true);
+    }
+
+    // The level's pay: a token on the in-level panel and the box's coins.
+    if (auto* ui = gameObject().world().FindObjectOfType<Tavrel::Base::UiManager>(true)) {
+        IngamePanel* panel = nullptr;
+        if (ui->TryGetCurrentPanel(panel))
+            panel->AddToken();
+        const Variables* variables = CurrentVariables();
+        const Styrofoam* foam = styro.Get();
+        if (auto* overlay = ui->ShowOverlay<LevelCompleteOverlay>();
+            overlay != nullptr && variables != nullptr && variables->economy != nullptr) {
+            overlay->CountLevelCoins(foam != nullptr ? foam->GetCenter() : transform().position(),
+                                     variables->economy->CoinsForBoxOpened(0));
+        }
     }
 
     co_await engine::WaitSeconds{kFreeDelaySeconds};

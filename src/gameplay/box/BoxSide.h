@@ -10,6 +10,7 @@
 // Angles: 0 is the flap lying in its parent's plane; a flap on a bottom opens
 // by turning to 0, any other flap by turning to -163 degrees.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -20,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/box/BoxSideBase.h"
+#include "gameplay/level/GameState.h"
 
 class BoxSide : public BoxSideBase {
   public:
@@ -65,6 +67,7 @@ class BoxSide : public BoxSideBase {
 
     engine::Ref<engine::MeshRenderer> joint;    // authored: the hinge mesh
     engine::Ref<engine::Transform> rotateAxis;  // authored: the hinge
+    std::shared_ptr<GameStateValue> gameState;  // authored; nothing reads it
     engine::Quaternion localRotationStart{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Tween currentFailTween;  // the running fold-fail swing or hold wobble
     engine::Ref<engine::MeshCollider> touchCollider;

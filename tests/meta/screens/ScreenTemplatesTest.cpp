@@ -28,13 +28,13 @@ namespace {
 // component must have one.
 template <class... T>
 constexpr bool kAllCopyable = (std::is_copy_constructible_v<T> && ...);
-static_assert(kAllCopyable<IngamePanel, PuzzleSubPanel, BuildSubPanel, BuildSubAutoBuild,
-                           BuildSubChallenge, BuildSubChallengeCounter, BuildSubHouse,
-                           BuildSubHouseNewItems, IngameLevelNumber, IngameBoxProgress,
-                           IngameWorldProgress, ingameWorldProgressPrize, WorldProgressSlot,
-                           TokenCounter, IngameTapTutorial, LevelCompleteOverlay, ClaimTimingBtn,
-                           LevelCompletePetOverlay, KeyOverlay, BoxCoinOverlay,
-                           ItemCompleteOverlay, ItemCompleteSellHat>);
+static_assert(
+    kAllCopyable<IngamePanel, PuzzleSubPanel, BuildSubPanel, BuildSubAutoBuild, BuildSubChallenge,
+                 BuildSubChallengeCounter, BuildSubHouse, BuildSubHouseNewItems, IngameLevelNumber,
+                 IngameBoxProgress, IngameWorldProgress, ingameWorldProgressPrize,
+                 WorldProgressSlot, TokenCounter, IngameTapTutorial, LevelCompleteOverlay,
+                 ClaimTimingBtn, LevelCompletePetOverlay, KeyOverlay, BoxCoinOverlay,
+                 ItemCompleteOverlay, ItemCompleteSellHat>);
 
 class ScreenTemplatesTest : public screens_test::ScreensTest {};
 
