@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/input/FingerSelectable.h"
+#include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "engine/particles/ParticleSystem.h"

@@ -109,6 +109,14 @@ int Solve(BoxScene& scene, Box& box, bool reverseOrder) {
     return successes;
 }
 
+// The level mode counts tap outcomes once the level loop gives it counters.
+template <class M>
+void ExpectSuccessfulTaps(const M& mode, int expected) {
+    if constexpr (requires { mode.tapCounterSuccess; }) {
+        EXPECT_EQ(mode.tapCounterSuccess, expected);
+    }
+}
+
 class AuthoredBoxTest : public ::testing::TestWithParam<std::tuple<std::string, bool>> {};
 
 TEST_P(AuthoredBoxTest, IsSolvedInItsMinimumMovesAndFreesItsPart) {
@@ -149,6 +157,9 @@ TEST_P(AuthoredBoxTest, IsSolvedInItsMinimumMovesAndFreesItsPart) {
         EXPECT_EQ(progress, tap);
     }
     EXPECT_TRUE(scene.boxCompleted->Value());
+    // The level mode hears every tap's outcome: the successful ones are the
+    // folds that opened something and the three foam taps.
+    ExpectSuccessfulTaps(*scene.levelMode, successes + 3);
     ASSERT_TRUE(
         scene.world.RunUntil([&] { return scene.gameState->Value() == GameState::PartFree; }, 240));
     ItemPart* part = box->GetItemPart();

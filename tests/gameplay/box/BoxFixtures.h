@@ -27,10 +27,11 @@ inline nlohmann::json OneWallBox() {
                      "right": {"wall": "none"}})");
 }
 
-// Four top flaps: the front and back ones lie on the side ones.
+// Four top flaps: the front and back ones lie on the side ones, leaving a
+// strip in the middle where the side flaps show.
 inline nlohmann::json ClassicBox() {
     return Describe(
-        R"("walls": {"front": {"top": {"length": 0.5}}, "back": {"top": {"length": 0.5}},
+        R"("walls": {"front": {"top": {"length": 0.4}}, "back": {"top": {"length": 0.4}},
                                  "left": {"top": {"length": 0.4}}, "right": {"top": {"length": 0.4}}},
                        "topOrder": ["left", "right", "front", "back"])");
 }
