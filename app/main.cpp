@@ -9,7 +9,9 @@
 #include "content/GameRun.h"
 
 namespace {
-void OnSignal(int) { content::g_quitRequested = true; }
+void OnSignal(int) {
+    content::g_quitRequested = true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,8 +26,10 @@ int main(int argc, char** argv) {
                    "$XDG_DATA_HOME/flapjack)");
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random source");
     CLI11_PARSE(app, argc, argv);
-    if (!dataDir.empty()) options.dataDir = std::filesystem::path(dataDir);
-    if (seedOption->count() > 0) options.seed = seed;
+    if (!dataDir.empty())
+        options.dataDir = std::filesystem::path(dataDir);
+    if (seedOption->count() > 0)
+        options.seed = seed;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

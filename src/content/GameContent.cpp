@@ -22,10 +22,10 @@ namespace {
 
 // Sound ids that code plays by name.
 constexpr const char* kSoundIds[] = {
-    "Fold",     "FoldToBottom", "FoldFailFlip", "FoldFailHold", "FoldFailBob",
-    "Free",     "Tape",         "TapeStart",    "Rip",          "RipStart",
-    "StyroPress", "StyroExplode", "StyroFail",  "ItemBuild",    "ItemBuildFirst",
-    "ItemBuildCompleted",
+    "Fold",        "FoldToBottom", "FoldFailFlip",   "FoldFailHold",
+    "FoldFailBob", "Free",         "Tape",           "TapeStart",
+    "Rip",         "RipStart",     "StyroPress",     "StyroExplode",
+    "StyroFail",   "ItemBuild",    "ItemBuildFirst", "ItemBuildCompleted",
 };
 
 std::shared_ptr<AudioSfxGroup> BuildSounds() {
@@ -103,7 +103,8 @@ std::shared_ptr<GameAssets> BuildAssets(engine::World& world) {
     assets->sfxs = BuildSounds();
     // Sounds of the data (item reveal, crate drop-off) play by id once registered.
     if (assets->data.library) {
-        for (const auto& sound : assets->data.library->Sounds()) assets->sfxs->soundFxs.push_back(sound);
+        for (const auto& sound : assets->data.library->Sounds())
+            assets->sfxs->soundFxs.push_back(sound);
     }
     assets->moneySpent = std::make_shared<Tavrel::Base::IntValue>();
     assets->gemsSpent = std::make_shared<Tavrel::Base::IntValue>();

@@ -19,7 +19,8 @@ namespace {
 bool InLevelMode(const engine::World& world) {
     for (auto* controller : world.FindObjectsOfType<Tavrel::Base::GameModeController>()) {
         LevelMode* mode = nullptr;
-        if (controller->TryGetCurrentGameMode(mode)) return true;
+        if (controller->TryGetCurrentGameMode(mode))
+            return true;
     }
     return false;
 }
@@ -34,15 +35,16 @@ int RunGame(const RunOptions& options) {
     }
     engine::Log::Info("Data folder: " + engine::DataFolder::Current().string());
 
-    if (options.seed) engine::Random::InitState(static_cast<int>(*options.seed));
+    if (options.seed)
+        engine::Random::InitState(static_cast<int>(*options.seed));
 
     engine::World world;
     auto assets = BuildAssets(world);
     if (!assets->data.fatalErrors.empty()) {
         // Running on half the data would quietly lose the player's items.
         engine::Log::Error("The game data has " + std::to_string(assets->data.fatalErrors.size()) +
-                           " error(s), listed above; mend the files in " +
-                           AssetsFolder().string() + " and start again");
+                           " error(s), listed above; mend the files in " + AssetsFolder().string() +
+                           " and start again");
         return 1;
     }
     RegisterScenes(world, assets);
@@ -50,7 +52,8 @@ int RunGame(const RunOptions& options) {
 
     int frames = 0;
     while (!InLevelMode(world)) {
-        if (g_quitRequested || frames++ >= options.maxStartFrames) break;
+        if (g_quitRequested || frames++ >= options.maxStartFrames)
+            break;
         world.Frame();
     }
     const bool entered = InLevelMode(world);

@@ -11,7 +11,7 @@
 namespace Kz {
 
 class GameCtrl : public SingletonComponent<GameCtrl> {
-public:
+  public:
     static constexpr const char* kObjectName = "GameCtrl";
 
     static bool isFirstLoaded() { return isFirstLoaded_; }
@@ -26,7 +26,7 @@ public:
     // Videos may always be requested; the placement's readiness decides.
     bool IsVideoReady() const { return true; }
 
-private:
+  private:
     engine::Routine GateCo(std::function<void()> onLoaded);
     static inline bool isFirstLoaded_ = false;
 };

@@ -4,8 +4,12 @@
 
 namespace Kz {
 
-void MyGameTj::LoadingShow() { engine::Log::Info("app_loading_show"); }
+void MyGameTj::LoadingShow() {
+    engine::Log::Info("app_loading_show");
+}
 
-void MyGameTj::HomeShow() { engine::Log::Info("app_home_show"); }
+void MyGameTj::HomeShow() {
+    engine::Log::Info("app_home_show");
+}
 
 }  // namespace Kz

@@ -4,7 +4,7 @@
 namespace Kz {
 
 class MyGameTj {
-public:
+  public:
     // The loading scene is shown.
     static void LoadingShow();
     // The home set-up (Main calls it once per run).

@@ -13,9 +13,10 @@ namespace Kz {
 
 template <class T>
 class SingletonComponent : public engine::Component {
-public:
+  public:
     static T* inst() {
-        if (T* live = Stored().Get()) return live;
+        if (T* live = Stored().Get())
+            return live;
         engine::World& world = engine::World::Current();
         if (T* existing = world.FindObjectOfType<T>()) {
             Stored() = engine::Ref<T>(existing);
@@ -28,15 +29,17 @@ public:
         return created;
     }
 
-protected:
+  protected:
     void Awake() override {
-        if (Stored().Get() == nullptr) Stored() = engine::Ref<T>(static_cast<T*>(this));
+        if (Stored().Get() == nullptr)
+            Stored() = engine::Ref<T>(static_cast<T*>(this));
     }
     void OnDestroy() override {
-        if (Stored().Get() == static_cast<T*>(this)) Stored().Reset();
+        if (Stored().Get() == static_cast<T*>(this))
+            Stored().Reset();
     }
 
-private:
+  private:
     static engine::Ref<T>& Stored() {
         static engine::Ref<T> instance;
         return instance;

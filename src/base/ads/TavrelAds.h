@@ -9,7 +9,7 @@
 namespace Tavrel::Base {
 
 class TavrelAds {
-public:
+  public:
     virtual ~TavrelAds() = default;
 
     int iSIntervalSeconds = 30;
@@ -28,7 +28,7 @@ public:
     int AddRewardVideoReadyChanged(std::function<void(bool)> handler);
     void RemoveRewardVideoReadyChanged(int id);
 
-private:
+  private:
     bool showsNonRewardAds_ = false;
     std::mutex listenersLock_;
     std::vector<std::pair<int, std::function<void(bool)>>> onRewardVideoReadyChanged_;

@@ -7,7 +7,7 @@
 namespace Tavrel::Base {
 
 class TavrelAnalytics {
-public:
+  public:
     virtual ~TavrelAnalytics() = default;
 
     // "Level_" followed by the number in plain decimal.
@@ -22,7 +22,7 @@ public:
 };
 
 class TavrelAnalyticsDummy : public TavrelAnalytics {
-public:
+  public:
     void OnLevelStarted(int) override {}
     void OnLevelCompleted(int) override {}
     void OnLevelCompleted(int, int) override {}

@@ -11,21 +11,22 @@ namespace Tavrel::Base {
 // Where an event lives: a member of a live entity (checked by handle), or an
 // event that outlives every mode (an asset's).
 class EventSource {
-public:
+  public:
     EventSource() = default;
     EventSource(engine::Entity* owner, engine::Event<>* event) : owner_(owner), event_(event) {}
     explicit EventSource(engine::Event<>* event) : event_(event), owned_(false) {}
 
     // Null once the owning entity is gone.
     engine::Event<>* Get() const {
-        if (owned_ && owner_.Get() == nullptr) return nullptr;
+        if (owned_ && owner_.Get() == nullptr)
+            return nullptr;
         return event_;
     }
     friend bool operator==(const EventSource& a, const EventSource& b) {
         return a.event_ == b.event_;
     }
 
-private:
+  private:
     engine::Ref<engine::Entity> owner_;
     engine::Event<>* event_ = nullptr;
     bool owned_ = true;

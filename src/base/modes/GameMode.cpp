@@ -23,11 +23,14 @@ void GameMode::OnExit() {
     gameObject().SetActive(false);
 }
 
-GameModeController* GameMode::controller() const { return controller_.Get(); }
+GameModeController* GameMode::controller() const {
+    return controller_.Get();
+}
 
 void GameMode::AddAutoEventListener(EventSource event, engine::Handler<> handler) {
     autoEventHandlers_.push_back({event, handler});
-    if (engine::Event<>* e = event.Get()) e->AddListener(handler);
+    if (engine::Event<>* e = event.Get())
+        e->AddListener(handler);
 }
 
 void GameMode::AddUniqueAutoEventListener(EventSource event, engine::Handler<> handler) {
@@ -41,7 +44,8 @@ void GameMode::AddUniqueAutoEventListener(EventSource event, engine::Handler<> h
 
 void GameMode::RemoveAllAutoEventListeners() {
     for (const auto& pair : autoEventHandlers_) {
-        if (engine::Event<>* e = pair.moxelEvent.Get()) e->RemoveListener(pair.moxelAction);
+        if (engine::Event<>* e = pair.moxelEvent.Get())
+            e->RemoveListener(pair.moxelAction);
     }
     autoEventHandlers_.clear();
 }

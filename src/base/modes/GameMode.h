@@ -14,7 +14,7 @@ namespace Tavrel::Base {
 class GameModeController;
 
 class GameMode : public engine::Component, public IGameMode {
-public:
+  public:
     void Init(GameModeController* controller) override;
     // Enables the component, then activates its object.
     void OnEnter() override;
@@ -22,14 +22,14 @@ public:
     void OnExit() override;
     void OnReset() override {}
 
-protected:
+  protected:
     void AddAutoEventListener(EventSource event, engine::Handler<> handler);
     // Does nothing when an equal pair is already remembered.
     void AddUniqueAutoEventListener(EventSource event, engine::Handler<> handler);
 
     GameModeController* controller() const;
 
-private:
+  private:
     void RemoveAllAutoEventListeners();
 
     engine::Ref<GameModeController> controller_;

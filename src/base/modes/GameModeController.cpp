@@ -6,7 +6,8 @@ void GameModeController::Awake() {
     gameModes_.clear();
     for (const auto& ref : gameModeList) {
         GameMode* mode = ref.Get();
-        if (mode == nullptr) continue;
+        if (mode == nullptr)
+            continue;
         const std::type_index type = typeid(*mode);
         if (gameModes_.contains(type)) {
             // A second mode of one type is a configuration error: registration stops here.
@@ -26,7 +27,8 @@ void GameModeController::Switch(GameMode* mode) {
         return;
     }
     mode->OnEnter();
-    if (current != nullptr) current->OnExit();
+    if (current != nullptr)
+        current->OnExit();
     currentGameMode_ = engine::Ref<GameMode>(mode);
 }
 

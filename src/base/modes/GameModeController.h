@@ -15,7 +15,7 @@
 namespace Tavrel::Base {
 
 class GameModeController : public engine::Component {
-public:
+  public:
     // Authored: the modes to register, in order.
     std::vector<engine::Ref<GameMode>> gameModeList;
 
@@ -30,10 +30,10 @@ public:
 
     GameMode* currentGameMode() const { return currentGameMode_.Get(); }
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void Switch(GameMode* mode);
 
     std::map<std::type_index, engine::Ref<GameMode>> gameModes_;
@@ -43,8 +43,10 @@ private:
 template <class T>
 void GameModeController::GoTo() {
     auto it = gameModes_.find(typeid(T));
-    if (it == gameModes_.end()) return;
-    if (GameMode* mode = it->second.Get()) Switch(mode);
+    if (it == gameModes_.end())
+        return;
+    if (GameMode* mode = it->second.Get())
+        Switch(mode);
 }
 
 template <class T>

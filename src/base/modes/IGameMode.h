@@ -5,7 +5,7 @@ namespace Tavrel::Base {
 class GameModeController;
 
 class IGameMode {
-public:
+  public:
     virtual ~IGameMode() = default;
     virtual void Init(GameModeController* controller) = 0;
     virtual void OnEnter() = 0;

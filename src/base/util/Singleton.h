@@ -15,10 +15,11 @@ namespace Tavrel::Base {
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     // The live instance, or null (with an error log) when there is none.
     static T* Instance() {
-        if (T* live = Stored().Get()) return live;
+        if (T* live = Stored().Get())
+            return live;
         engine::World* world = engine::World::TryCurrent();
         if (world == nullptr) {
             engine::Log::Error("Can't find any instance of singleton");
@@ -42,7 +43,7 @@ public:
         return first;
     }
 
-protected:
+  protected:
     // Set-up of the surviving instance, once.
     virtual void OnAwake() {}
 
@@ -60,7 +61,7 @@ protected:
         }
     }
 
-private:
+  private:
     static engine::Ref<T>& Stored() {
         static engine::Ref<T> instance;
         return instance;

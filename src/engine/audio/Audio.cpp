@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-
 namespace engine {
 
 void AudioSystem::CreateCategory(const std::string& category) {
-    if (!HasCategory(category)) categories_.push_back({category, {}});
+    if (!HasCategory(category))
+        categories_.push_back({category, {}});
 }
 
 bool AudioSystem::HasCategory(const std::string& category) const {
@@ -19,7 +19,8 @@ bool AudioSystem::HasCategory(const std::string& category) const {
 void AudioSystem::AddItem(const std::string& category, AudioItem item) {
     CreateCategory(category);
     for (Category& c : categories_) {
-        if (c.name != category) continue;
+        if (c.name != category)
+            continue;
         for (AudioItem& existing : c.items) {
             if (existing.name == item.name) {
                 existing = std::move(item);
@@ -34,7 +35,8 @@ void AudioSystem::AddItem(const std::string& category, AudioItem item) {
 const AudioItem* AudioSystem::FindItem(const std::string& name) const {
     for (const Category& c : categories_) {
         for (const AudioItem& item : c.items) {
-            if (item.name == name) return &item;
+            if (item.name == name)
+                return &item;
         }
     }
     return nullptr;
@@ -64,11 +66,14 @@ AudioObject AudioSystem::Record(const AudioItem& item, float volume, bool music)
 
 AudioObject AudioSystem::Play(const std::string& name, float volume) {
     const AudioItem* item = FindItem(name);
-    if (item == nullptr || soundMuted) return {};
+    if (item == nullptr || soundMuted)
+        return {};
     const double now = world_->time().realtimeSinceStartup;
     for (LastPlay& last : lastPlays_) {
-        if (last.name != name) continue;
-        if (now - last.at < static_cast<double>(item->minTimeBetweenPlays) - 1e-9) return {};
+        if (last.name != name)
+            continue;
+        if (now - last.at < static_cast<double>(item->minTimeBetweenPlays) - 1e-9)
+            return {};
         last.at = now;
         return Record(*item, volume, false);
     }
@@ -78,19 +83,22 @@ AudioObject AudioSystem::Play(const std::string& name, float volume) {
 
 AudioObject AudioSystem::PlayMusic(const std::string& name, float volume) {
     const AudioItem* item = FindItem(name);
-    if (item == nullptr || musicMuted) return {};
+    if (item == nullptr || musicMuted)
+        return {};
     return Record(*item, volume, true);
 }
 
 float AudioSystem::Pitch(AudioObject sound) const {
     for (const AudioPlayback& play : playbacks_) {
-        if (play.id == sound.id) return play.pitch;
+        if (play.id == sound.id)
+            return play.pitch;
     }
     return 1.0f;
 }
 
 void AudioSystem::SetPitch(AudioObject sound, float pitch) {
-    if (!sound) return;
+    if (!sound)
+        return;
     for (AudioPlayback& play : playbacks_) {
         if (play.id == sound.id) {
             play.pitch = pitch;

@@ -49,7 +49,7 @@ struct AudioObject {
 };
 
 class AudioSystem : public WorldSystem {
-public:
+  public:
     explicit AudioSystem(World& world) : world_(&world) {}
 
     void CreateCategory(const std::string& category);
@@ -74,7 +74,7 @@ public:
     const std::vector<AudioPlayback>& Playbacks() const { return playbacks_; }
     int PlayCount(const std::string& name) const;
 
-private:
+  private:
     struct Category {
         std::string name;
         std::vector<AudioItem> items;

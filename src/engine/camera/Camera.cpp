@@ -6,7 +6,8 @@ namespace engine {
 
 Camera* Camera::main() {
     World* world = World::TryCurrent();
-    if (world == nullptr) return nullptr;
+    if (world == nullptr)
+        return nullptr;
     for (Camera* camera : world->FindObjectsOfType<Camera>()) {
         if (camera->isActiveAndEnabled() && camera->gameObject().tag() == kMainCameraTag) {
             return camera;
@@ -22,7 +23,9 @@ Rect Camera::pixelRect() const {
     return Rect{rect.x * w, rect.y * h, rect.width * w, rect.height * h};
 }
 
-float Camera::aspect() const { return Projection().Aspect(); }
+float Camera::aspect() const {
+    return Projection().Aspect();
+}
 
 CameraProjection Camera::Projection() const {
     CameraProjection p;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Camera : public Component {
-public:
+  public:
     static constexpr const char* kMainCameraTag = "MainCamera";
     // Null when no camera qualifies.
     static Camera* main();

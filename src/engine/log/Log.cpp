@@ -20,7 +20,8 @@ struct LogState {
     LogLevel consoleMinimum = LogLevel::Info;
     LogState() {
         const char* env = std::getenv("FLAPJACK_LOG");
-        if (env != nullptr && std::strcmp(env, "quiet") == 0) console = false;
+        if (env != nullptr && std::strcmp(env, "quiet") == 0)
+            console = false;
     }
 };
 
@@ -43,9 +44,15 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
@@ -55,7 +62,8 @@ void Log::Write(LogLevel level, std::string_view text) {
     }
     // A sink may remove itself while it runs.
     const auto sinks = state.sinks;
-    for (const auto& entry : sinks) entry.sink(line);
+    for (const auto& entry : sinks)
+        entry.sink(line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -79,7 +87,9 @@ LogCapture::LogCapture() {
     id_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     return Count(level, text) > 0;
@@ -87,7 +97,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view text) const {
 
 bool LogCapture::Contains(std::string_view text) const {
     for (const auto& line : lines_) {
-        if (line.text.find(text) != std::string::npos) return true;
+        if (line.text.find(text) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -95,7 +106,8 @@ bool LogCapture::Contains(std::string_view text) const {
 int LogCapture::Count(LogLevel level, std::string_view text) const {
     int n = 0;
     for (const auto& line : lines_) {
-        if (line.level == level && line.text.find(text) != std::string::npos) ++n;
+        if (line.level == level && line.text.find(text) != std::string::npos)
+            ++n;
     }
     return n;
 }

@@ -19,7 +19,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -36,7 +36,7 @@ public:
 
 // Collects every line written while it lives. Not copyable.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -49,7 +49,7 @@ public:
     int Count(LogLevel level, std::string_view text) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
     int id_ = 0;
 };

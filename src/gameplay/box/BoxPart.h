@@ -1,5 +1,5 @@
 #pragma once
-// Every tappable piece of a box: flaps, loose sides, bottoms and fasteners.
+// Every tappable part of a box: flaps, loose sides, bottoms and fasteners.
 // A part receives the taps of its finger selectable, decides whether it may
 // open, plays its own opening, and tells the rest of the game through the
 // shared fold-started and move value assets. Parts only ever go from

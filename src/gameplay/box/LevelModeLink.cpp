@@ -12,25 +12,6 @@ Tavrel::Base::GameModeController* Controller() {
     return main != nullptr ? main->GameController() : nullptr;
 }
 
-// The level mode grows its tap counter and camera system with the level loop;
-// until then these calls do nothing.
-template <class M>
-void RegisterTapOn(M& mode, bool success) {
-    if constexpr (requires { mode.RegisterTap(success); })
-        mode.RegisterTap(success);
-}
-
-template <class M>
-CameraSystem* CameraSystemOf(M& mode) {
-    if constexpr (requires { mode.GetCameraSystem(); }) {
-        return mode.GetCameraSystem();
-    } else if constexpr (requires { mode.camSystem.Get(); }) {
-        return mode.camSystem.Get();
-    } else {
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 namespace LevelModeLink {
@@ -50,13 +31,13 @@ LevelMode* Registered() {
 
 void RegisterTap(LevelMode* mode, bool success) {
     if (mode != nullptr)
-        RegisterTapOn(*mode, success);
+        mode->RegisterTap(success);
 }
 
 void BlendTo(LevelMode* mode, std::string_view cameraName) {
     if (mode == nullptr)
         return;
-    if (CameraSystem* cameras = CameraSystemOf(*mode))
+    if (CameraSystem* cameras = mode->GetCameraSystem())
         cameras->BlendTo(cameraName);
 }
 

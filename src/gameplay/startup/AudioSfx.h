@@ -15,7 +15,7 @@ struct AudioSubSfx {
 };
 
 class AudioSfx {
-public:
+  public:
     AudioSfx() = default;
     explicit AudioSfx(std::string assetName) : name(std::move(assetName)) {}
 
@@ -30,7 +30,7 @@ public:
 };
 
 class AudioSfxGroup {
-public:
+  public:
     std::vector<std::shared_ptr<AudioSfx>> soundFxs;
 
     // Category "sfx", one item per sound (0.02 s apart at least), in list order.

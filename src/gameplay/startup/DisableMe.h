@@ -5,6 +5,6 @@
 
 // Bound to events and buttons in scenes: switches its own object off.
 class DisableMe : public engine::Component {
-public:
+  public:
     void Disable() { gameObject().SetActive(false); }
 };

@@ -8,14 +8,14 @@
 #include "engine/ui/Image.h"
 
 class LoadScene : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> barFill;
 
     // The gate's callback.
     void EnterGame();
     engine::Routine LoadSceneAsync();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 };

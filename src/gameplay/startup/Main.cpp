@@ -13,7 +13,8 @@ void Main::OnAwake() {
 }
 
 void Main::Start() {
-    if (sfxs) sfxs->AddToSoundRegistry();
+    if (sfxs)
+        sfxs->AddToSoundRegistry();
     variables->boxDB->Init();
     variables->itemDB->Init();
     variables->puzzleGenerator->TestValidity();
@@ -30,4 +31,6 @@ void Main::Start() {
     Kz::MyGameTj::HomeShow();
 }
 
-void Main::NoFunction() { engine::Log::Info("Vibrate"); }
+void Main::NoFunction() {
+    engine::Log::Info("Vibrate");
+}

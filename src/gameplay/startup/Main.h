@@ -15,7 +15,7 @@
 #include "meta/orders/OrderManager.h"
 
 class Main : public Tavrel::Base::Singleton<Main> {
-public:
+  public:
     std::shared_ptr<Variables> variables;
     std::shared_ptr<TestVariables> testVariables;
     engine::Ref<Tavrel::Base::GameModeController> gameController;
@@ -33,7 +33,7 @@ public:
     // Available to scene events: one plain vibration of the device.
     void NoFunction();
 
-protected:
+  protected:
     void OnAwake() override;
     void Start() override;
 };

@@ -15,7 +15,7 @@ using Tavrel::Base::GameModeController;
 using Journal = std::shared_ptr<std::vector<std::string>>;
 
 class RecordingMode : public GameMode {
-public:
+  public:
     Journal journal;
     std::string label;
     engine::Ref<GameMode> other;  // whose state OnExit reports
@@ -27,7 +27,8 @@ public:
     }
     void OnExit() override {
         std::string note;
-        if (GameMode* o = other.Get()) note = o->gameObject().activeSelf() ? " other active" : "";
+        if (GameMode* o = other.Get())
+            note = o->gameObject().activeSelf() ? " other active" : "";
         GameMode::OnExit();
         journal->push_back(label + ".OnExit" + note);
     }
@@ -44,7 +45,7 @@ class ModeB : public RecordingMode {};
 class ModeC : public RecordingMode {};
 
 class Modes {
-public:
+  public:
     explicit Modes(engine::World& world, const std::vector<std::string>& kinds) {
         engine::Object* host = world.CreateObject("Controller");
         host->SetActive(false);
@@ -52,9 +53,12 @@ public:
         for (const auto& kind : kinds) {
             engine::Object* o = world.CreateObject("Mode" + kind);
             RecordingMode* mode = nullptr;
-            if (kind[0] == 'A') mode = o->AddComponent<ModeA>();
-            if (kind[0] == 'B') mode = o->AddComponent<ModeB>();
-            if (kind[0] == 'C') mode = o->AddComponent<ModeC>();
+            if (kind[0] == 'A')
+                mode = o->AddComponent<ModeA>();
+            if (kind[0] == 'B')
+                mode = o->AddComponent<ModeB>();
+            if (kind[0] == 'C')
+                mode = o->AddComponent<ModeC>();
             mode->journal = journal;
             mode->label = kind;
             modes.push_back(mode);
@@ -86,9 +90,12 @@ TEST_P(GoToTable, CallsExactlyTheHooksOfTheSwitch) {
     const GoToCase& c = GetParam();
     Modes m(world, c.modes);
     for (char step : c.steps) {
-        if (step == 'A') m.controller->GoTo<ModeA>();
-        if (step == 'B') m.controller->GoTo<ModeB>();
-        if (step == 'C') m.controller->GoTo<ModeC>();
+        if (step == 'A')
+            m.controller->GoTo<ModeA>();
+        if (step == 'B')
+            m.controller->GoTo<ModeB>();
+        if (step == 'C')
+            m.controller->GoTo<ModeC>();
     }
     EXPECT_EQ(*m.journal, c.expected);
     GameMode* current = m.controller->currentGameMode();

@@ -8,24 +8,24 @@
 namespace {
 
 class Counter : public Tavrel::Base::Singleton<Counter> {
-public:
+  public:
     int awakes = 0;
 
-protected:
+  protected:
     void OnAwake() override { ++awakes; }
 };
 
 // Asks for the instance from its own creation step.
 class EarlyCaller : public engine::Component {
-public:
+  public:
     engine::Ref<Counter> found;
 
-protected:
+  protected:
     void Awake() override { found = engine::Ref<Counter>(Counter::Instance()); }
 };
 
 class SingletonTest : public ::testing::Test {
-protected:
+  protected:
     engine::World world;
     engine::LogCapture log;
 };
@@ -82,8 +82,8 @@ TEST_F(SingletonTest, InstanceListsEveryCandidateWhenSeveralAreFound) {
     world.CreateObject("B", parent)->AddComponent<Counter>();
 
     parent->SetActive(true);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "There are more than one instances of singleton: "));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "There are more than one instances of singleton: "));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Instance 1  GameObject name: A"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Instance 2  GameObject name: B"));
     world.Frame();

@@ -8,7 +8,7 @@
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     CameraTest() {
         world.screen() = {1080, 1920};
         engine::Object* o = world.CreateObject("Main Camera");

@@ -16,7 +16,7 @@
 namespace {
 
 class StartupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         content::RegisterScenes(world, content::BuildAssets(world));
         world.LoadScene("Load");
@@ -40,13 +40,15 @@ TEST_F(StartupTest, LoadingSceneShowsProgressThenMainEntersTheLevelMode) {
 
     std::vector<float> fills;
     for (int i = 0; i < 20 && world.FindObjectOfType<LoadScene>() != nullptr; ++i) {
-        if (auto* bar = world.FindObjectOfType<engine::Image>()) fills.push_back(bar->fillAmount());
+        if (auto* bar = world.FindObjectOfType<engine::Image>())
+            fills.push_back(bar->fillAmount());
         world.Frame();
     }
     ASSERT_EQ(world.FindObjectOfType<LoadScene>(), nullptr) << "the loading scene is gone";
     ASSERT_GE(fills.size(), 3u);
     EXPECT_LT(fills[fills.size() - 2], 1.0f) << "the bar shows partial progress while loading";
-    for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]);
+    for (std::size_t i = 1; i < fills.size(); ++i)
+        EXPECT_GE(fills[i], fills[i - 1]);
 
     ASSERT_TRUE(world.RunUntil([&] { return InLevelMode(); }, 5));
     EXPECT_EQ(log.Count(engine::LogLevel::Info, "LevelMode entered"), 1);
