@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "e2e/RunFlapjack.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -11,27 +13,8 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunFlapjack(const std::string& arguments, const std::string& environment = "") {
-    // The child logs to the console even when the test run is quiet.
-    const std::string command = "env -u FLAPJACK_LOG " + environment + " " +
-                                std::string(FLAPJACK_BINARY) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using e2e::RunFlapjack;
+using e2e::RunResult;
 
 std::filesystem::path FreshDataDir(const std::string& name) {
     const auto dir = std::filesystem::temp_directory_path() /

@@ -2,7 +2,9 @@
 // quit, the next one reads.
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include "e2e/RunFlapjack.h"
 
 #include <array>
 #include <cstdio>
@@ -27,27 +29,8 @@ using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunFlapjack(const std::string& arguments) {
-    // The child logs to the console even when the test run is quiet.
-    const std::string command =
-        "env -u FLAPJACK_LOG " + std::string(FLAPJACK_BINARY) + " " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        result.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using e2e::RunFlapjack;
+using e2e::RunResult;
 
 int CountOf(const std::string& text, const std::string& part) {
     int count = 0;
