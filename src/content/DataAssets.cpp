@@ -60,7 +60,7 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
                 [&](const nlohmann::json& d) { BuildRarities(d, catalog, library); });
     loader.Load("items/pets.json", "no pets", nullptr,
                 [&](const nlohmann::json& d) { BuildPets(d, catalog); });
-    loader.Load("items/special_items.json", "the built-in special items", kBuiltInSpecialItems,
+    loader.Load("items/specials/items.json", "the built-in special items", kBuiltInSpecialItems,
                 [&](const nlohmann::json& d) { BuildSpecialItems(world, d, catalog, library); });
     loader.Load("items/house.json", "the built-in one-room house", kBuiltInHouse,
                 [&](const nlohmann::json& d) { BuildHouse(world, d, catalog, library); });

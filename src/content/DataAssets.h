@@ -5,7 +5,7 @@
 // tuning hub that points at all of them.
 //
 // Files (schemas beside their builders): items/groups.json, items/rarities.json,
-// items/pets.json, items/house.json, items/special_items.json (ItemContent.h),
+// items/pets.json, items/house.json, items/specials/items.json (ItemContent.h),
 // boxes/boxes.json (BoxContent.h), tuning/variables.json,
 // tuning/environments.json, tuning/economy.json (TuningContent.h).
 //

@@ -27,7 +27,7 @@
 //      "pets": [{"pet": "<pet id>", pose, "shape": shape}]}]}
 //   A room without "position" stands at x = index * roomSpacing. Its chain, walls,
 //   badge anchor and sounds: HouseContent.h.
-// assets/items/special_items.json
+// assets/items/specials/items.json
 //   {"coinGems": item, "wrench": item, "bomb": item, "pet": item}
 // item: {"id": "Item_Sofa", "rarity": "common" | "rare" | "epic" | "special" | "pet",
 //        "valueMod": "Normal" | "Expensive", pose, "shape": shape,

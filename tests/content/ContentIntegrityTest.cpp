@@ -76,7 +76,7 @@ TEST_F(ContentIntegrityTest, EveryIdOfTheShippedFilesOccursOnce) {
     EXPECT_EQ(data.fatalErrors, std::vector<std::string>{});
 
     const nlohmann::json house = ReadShipped("items/house.json");
-    const nlohmann::json specials = ReadShipped("items/special_items.json");
+    const nlohmann::json specials = ReadShipped("items/specials/items.json");
     const nlohmann::json boxes = ReadShipped("boxes/boxes.json");
     std::vector<std::string> items;
     std::vector<std::string> parts;

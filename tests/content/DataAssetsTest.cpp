@@ -246,7 +246,7 @@ TEST_F(DataAssetsTest, ABrokenOrMissingFileIsLoggedAndReplacedByTheBuiltInData) 
         {"items/house.json", nullptr, "is missing; using the built-in one-room house"},
         {"items/house.json", "[1, 2, 3]", "holds array where an object belongs"},
         {"items/rarities.json", "", "is not valid JSON"},
-        {"items/special_items.json", nullptr, "is missing; using the built-in special items"},
+        {"items/specials/items.json", nullptr, "is missing; using the built-in special items"},
         {"boxes/boxes.json", "nonsense", "is not valid JSON"},
         {"tuning/variables.json", nullptr, "is missing; using the built-in tuning"},
         {"tuning/environments.json", "{]", "is not valid JSON"},

@@ -81,7 +81,7 @@ TEST_F(DataErrorsTest, AnIdDefinedTwiceIsAFatalErrorNamingItsFile) {
              json copy = d["rooms"][0]["items"][0]["parts"][0];
              d["rooms"][2]["items"].push_back({{"id", "Item_Copy"}, {"parts", {copy}}});
          }},
-        {"items/special_items.json", "item", "Item_CoinGems",
+        {"items/specials/items.json", "item", "Item_CoinGems",
          [](json& d) { d["wrench"]["id"] = "Item_CoinGems"; }},
         {"items/groups.json", "group", "LivingRoom",
          [](json& d) { d["groups"].push_back(d["groups"][0]); }},

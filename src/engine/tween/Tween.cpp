@@ -102,9 +102,9 @@ Tween& Tween::SetEase(EaseFunction ease) {
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
     if (TweenSystem::Record* r = TweenSystem::Find(id_)) {
-        EaseSpec spec(curve);
-        if (!spec.IsNamed())
-            r->ease = std::move(spec);
+        EaseSpec chosen(curve);
+        if (!chosen.IsNamed())
+            r->ease = std::move(chosen);
     }
     return *this;
 }

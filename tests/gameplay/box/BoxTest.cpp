@@ -18,7 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/routine/Routine.h"
-#include "gameplay/box/SpecialPartFree.h"
+#include "gameplay/box/specials/SpecialPartFree.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gameplay/box/SpecialPartFree.h"
+#include "gameplay/box/specials/SpecialPartFree.h"
 
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"

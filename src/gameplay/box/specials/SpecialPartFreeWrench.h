@@ -2,7 +2,7 @@
 // The wrench content. This form finishes at once; the wrench's flight to the
 // auto-build button comes with the special contents.
 
-#include "gameplay/box/SpecialPartFree.h"
+#include "gameplay/box/specials/SpecialPartFree.h"
 
 class SpecialPartFreeWrench : public SpecialPartFree {
   public:
