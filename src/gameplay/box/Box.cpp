@@ -25,13 +25,14 @@
 #include "gameplay/box/BoxPart.h"
 #include "gameplay/box/BoxSideBottom.h"
 #include "gameplay/box/LevelModeLink.h"
+#include "gameplay/box/Styrofoam.h"
 #include "gameplay/box/specials/SpecialPartFree.h"
 #include "gameplay/box/specials/SpecialPartFreeWrench.h"
-#include "gameplay/box/Styrofoam.h"
 #include "gameplay/build/NoBuildItem.h"
 #include "gameplay/fx/FreePartBounce.h"
 #include "gameplay/fx/GameFx.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "gameplay/startup/Main.h"
 #include "meta/screens/IngamePanel.h"
 #include "meta/screens/LevelCompleteOverlay.h"
@@ -47,11 +48,6 @@ constexpr float kFreedPartWidth = 1.9f;
 constexpr float kFreedPartTallness = 1.6f;
 constexpr float kStyroRayLength = 100.0f;
 constexpr float kTiltSeconds = 0.08f;
-
-const TavrelConfig* Config() {
-    const Main* main = Main::Instance();
-    return main != nullptr ? main->Config() : nullptr;
-}
 
 ItemDB* Items() {
     Variables* variables = CurrentVariables();
@@ -116,8 +112,7 @@ void Box::SetItemPart(const std::string& partId) {
     }
     foam->ShowShine(rarity);
 
-    const TavrelConfig* config = Config();
-    const bool rarityBoxLook = config != nullptr && config->rarityBoxLook;
+    const bool rarityBoxLook = CurrentConfig().rarityBoxLook;
     const bool special = rarity != nullptr && rarity != items->Common() && item->RoomGroup();
     std::shared_ptr<ItemGroupDefinition> boxVisuals = rarity != nullptr ? rarity->Group() : nullptr;
     if (!rarityBoxLook && special)
@@ -351,8 +346,7 @@ engine::Routine Box::FreePartCo() {
 
 engine::Routine Box::RunSpecialFreeCo() {
     engine::Ref<ItemPart> part(GetItemPart());
-    const TavrelConfig* config = Config();
-    const bool autobuild = config != nullptr && config->autobuild;
+    const bool autobuild = CurrentConfig().autobuild;
     const ItemPart* current = part.Get();
     const bool runnable =
         current != nullptr && current->GetComponent<SpecialPartFree>() != nullptr &&

@@ -16,6 +16,7 @@
 #include "gameplay/box/Box.h"
 #include "gameplay/box/LevelModeLink.h"
 #include "gameplay/box/TapTutorialPositionHint.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "gameplay/startup/Main.h"
 
 namespace {
@@ -95,8 +96,6 @@ void BoxPart::DoBoxFail(const engine::Vector3& tapPosition, const engine::Vector
 void BoxPart::PlayWrongFeedback(engine::FeedbackSequence* wrongFeedback) {
     if (wrongFeedback == nullptr)
         return;
-    const Main* main = Main::Instance();
-    const TavrelConfig* config = main != nullptr ? main->Config() : nullptr;
-    if (config != nullptr && config->wrongBlink)
+    if (CurrentConfig().wrongBlink)
         wrongFeedback->PlayFeedbacks();
 }

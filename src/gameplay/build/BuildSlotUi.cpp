@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "gameplay/build/ItemBuildSlot.h"
 #include "meta/screens/RewardVideo.h"
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "publisher/AD.h"
 
 void BuildSlotUi::Init(ItemBuildSlot* slot) {
@@ -30,7 +30,7 @@ void BuildSlotUi::ShowActionButton(BuildSlotUiAction* actionButton) {
 }
 
 void BuildSlotUi::ShowSell() {
-    ShowActionButton(ScreenConfig().sellInBuild ? actionSell.Get() : actionDiscard.Get());
+    ShowActionButton(CurrentConfig().sellInBuild ? actionSell.Get() : actionDiscard.Get());
 }
 
 void BuildSlotUi::ShowUnlock() {

@@ -6,7 +6,7 @@
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveGameManager.h"
 #include "gameplay/build/AutoBuildOverlay.h"
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "publisher/AD.h"
 #include "publisher/GameCtrl.h"
 #include "publisher/GameTest.h"
@@ -25,7 +25,7 @@ void BuildSubAutoBuild::Show(bool interactable, bool force) {
     const bool earned =
         save != nullptr && save->HasReceivedFirstWrench() && !save->NoItemsInBuildArea();
     const bool visible =
-        Kz::AD::IsVideoReady(kRvPlacement, true) && ScreenConfig().autobuild && (force || earned);
+        Kz::AD::IsVideoReady(kRvPlacement, true) && CurrentConfig().autobuild && (force || earned);
     gameObject().SetActive(visible);
     if (TavrelButton* button = btn.Get())
         button->SetInteractable(interactable);

@@ -4,7 +4,7 @@
 
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveGameManager.h"
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 
 void BuildSubHouse::Show(bool interactable) {
     gameObject().SetActive(true);
@@ -25,7 +25,7 @@ void BuildSubHouse::UpdateNewItemCount(bool blink) {
     const SaveGameManager* save = SaveGameManager::Instance();
     const int newCount = save != nullptr ? save->NewItemsCount() : 0;
     if (BuildSubHouseNewItems* badge = newItems.Get()) {
-        badge->gameObject().SetActive(newCount > 0 && !ScreenConfig().itemToHouse);
+        badge->gameObject().SetActive(newCount > 0 && !CurrentConfig().itemToHouse);
         if (engine::Text* label = badge->count.Get())
             label->text = std::to_string(newCount);
     }

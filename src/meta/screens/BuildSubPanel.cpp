@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "meta/screens/UiWorldPoint.h"
 
 namespace {
@@ -172,7 +172,7 @@ void BuildSubPanel::ShowChallenge() {
     if (button == nullptr)
         return;
     const SaveGameManager* save = SaveGameManager::Instance();
-    const bool active = ScreenConfig().challenges && challengeDB && save != nullptr &&
+    const bool active = CurrentConfig().challenges && challengeDB && save != nullptr &&
                         challengeDB->AnyChallengesOpen(save->Level());
     button->gameObject().SetActive(active);
     if (active)

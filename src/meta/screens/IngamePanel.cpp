@@ -13,7 +13,7 @@
 #include "meta/screens/ExitGameOverlay.h"
 #include "meta/screens/OptionsOverlay.h"
 #include "meta/screens/PuzzleSubPanel.h"
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "meta/screens/UiWorldPoint.h"
 
 namespace {
@@ -113,7 +113,7 @@ void IngamePanel::SetAsMain() {
 
 void IngamePanel::SetAsMain(int levelNr, bool levelCompleted) {
     ShowWorldProgress(levelNr, levelCompleted);
-    const TavrelConfig& config = ScreenConfig();
+    const TavrelConfig& config = CurrentConfig();
     if (TokenCounter* tokens = tokenCounter.Get()) {
         tokens->gameObject().SetActive(levelNr >= config.tokenFirst && config.nineSlot);
         tokens->UpdateFromSave();
@@ -161,7 +161,7 @@ void IngamePanel::AddToken() {
     const SaveGameManager* save = SaveGameManager::Instance();
     if (tokens == nullptr || save == nullptr)
         return;
-    const TavrelConfig& config = ScreenConfig();
+    const TavrelConfig& config = CurrentConfig();
     const int level = save->Level();
     const int first = config.tokenFirst;
     const bool nineSlot = config.nineSlot;

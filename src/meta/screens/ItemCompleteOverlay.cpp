@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "meta/screens/BuildSubPanel.h"
 #include "meta/screens/IngamePanel.h"
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "publisher/AD.h"
 
 namespace {
@@ -54,7 +54,7 @@ void ItemCompleteOverlay::ShowAction() {
         return;
     }
     const ItemDB::ItemAction action = itemDB->CompleteItemAction(item->Id());
-    const TavrelConfig& config = ScreenConfig();
+    const TavrelConfig& config = CurrentConfig();
     const bool autoCollect = config.autoCollectItem;
     if (ItemCompleteSellHat* hat = sellHat.Get())
         hat->gameObject().SetActive(action == ItemDB::ItemAction::Sell);

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "meta/screens/IngamePanel.h"
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 
 void MoveOverlay::Awake() {
     movesLeft_ =
@@ -30,7 +30,7 @@ int MoveOverlay::MovesLeft() const {
 void MoveOverlay::Show() {
     BasePanel::Show();
     if (MoveCounter* moveCounter = counter.Get())
-        moveCounter->gameObject().SetActive(ScreenConfig().moves);
+        moveCounter->gameObject().SetActive(CurrentConfig().moves);
     if (TavrelButton* claim = claimBtn.Get()) {
         claim->gameObject().SetActive(false);
         claim->SetInteractable(true);
@@ -68,7 +68,7 @@ void MoveOverlay::Hide() {
 
 void MoveOverlay::SetMoveCounterActive(bool active) {
     if (MoveCounter* moveCounter = counter.Get())
-        moveCounter->gameObject().SetActive(active && ScreenConfig().moves);
+        moveCounter->gameObject().SetActive(active && CurrentConfig().moves);
 }
 
 void MoveOverlay::SetClaimButtonActive(bool active) {

@@ -1,10 +1,10 @@
-#include "meta/screens/ScreenConfig.h"
+#include "gameplay/startup/CurrentConfig.h"
 
 #include "data/config/TavrelConfig.h"
 #include "engine/core/World.h"
 #include "gameplay/startup/Main.h"
 
-const TavrelConfig& ScreenConfig() {
+const TavrelConfig& CurrentConfig() {
     static const TavrelConfig defaults;
     const engine::World* world = engine::World::TryCurrent();
     const Main* main = world != nullptr ? world->FindObjectOfType<Main>(true) : nullptr;
