@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     content::RunOptions options;
     std::string dataDir;
     std::uint32_t seed = 0;
-    app.add_option("--levels", options.levels, "Levels the built-in player plays (default 0)")
+    app.add_option("--levels", options.levels, "Levels the built-in player plays (default 10)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir,
                    "Folder of the save and settings (default $FLAPJACK_DATA_DIR, else "

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/BoxBuilder.h"
 #include "content/DataErrors.h"
 #include "content/JsonFields.h"
 #include "content/ShapeContent.h"
@@ -24,12 +25,50 @@ struct ArchetypeModel {
     std::vector<std::string> parts;
 };
 
+// The archetype's candidate parts below its holder.
+void AddCandidates(engine::World& world, engine::Object& holder, const ArchetypeModel& model,
+                   const ItemCatalog& catalog, AssetLibrary& library) {
+    for (const std::string& partId : model.parts) {
+        const auto part = catalog.parts.find(partId);
+        if (part == catalog.parts.end())
+            continue;  // reported once, with the archetypes
+        PartModel candidate = part->second;
+        candidate.pose = Pose{};
+        BuildPart(world, holder, candidate, library);
+    }
+}
+
+// A box with flaps that open: its sides, foam and archetype from the description.
+Box* BuildPlayableBox(engine::World& world, const nlohmann::json& in,
+                      const std::map<std::string, ArchetypeModel>& archetypes,
+                      const ItemCatalog& catalog, AssetLibrary& library,
+                      const BoxPartSignals& signals) {
+    const BoxDescription description = ReadBoxDescription(in);
+    if (!description.archetype.empty() && !archetypes.contains(description.archetype)) {
+        const engine::JsonPlace place = engine::JsonPlace::Member("archetype");
+        engine::ReportJsonProblem("no archetype is named \"" + description.archetype +
+                                  "\"; the box holds no candidate parts");
+    }
+    BoxBuildContext context;
+    context.library = &library;
+    context.onFoldStarted = signals.foldStarted;
+    context.onMove = signals.move;
+    context.addCandidates = [&archetypes, &catalog, &library](
+                                engine::World& w, engine::Object& holder, const std::string& id) {
+        if (const auto model = archetypes.find(id); model != archetypes.end())
+            AddCandidates(w, holder, model->second, catalog, library);
+    };
+    return BuildBoxTemplate(world, description, context);
+}
+
 Box* BuildBox(engine::World& world, const nlohmann::json& in,
               const std::map<std::string, ArchetypeModel>& archetypes, const ItemCatalog& catalog,
-              AssetLibrary& library) {
+              AssetLibrary& library, const BoxPartSignals& signals) {
     const std::string id = RequiredString(in, "id");
     if (id.empty())
         return nullptr;
+    if (DescribesBoxMechanics(in))
+        return BuildPlayableBox(world, in, archetypes, catalog, library, signals);
     engine::Vector3 size{0.8f, 0.6f, 0.8f};
     engine::Color color{0.78f, 0.64f, 0.48f, 1.0f};
     if (!in.contains("size"))
@@ -84,14 +123,7 @@ Box* BuildBox(engine::World& world, const nlohmann::json& in,
                                   "\"; the box holds no candidate parts");
         return box;
     }
-    for (const std::string& partId : model->second.parts) {
-        const auto part = catalog.parts.find(partId);
-        if (part == catalog.parts.end())
-            continue;  // reported once, with the archetypes
-        PartModel candidate = part->second;
-        candidate.pose = Pose{};
-        BuildPart(world, *holder, candidate, library);
-    }
+    AddCandidates(world, *holder, model->second, catalog, library);
     return box;
 }
 
@@ -152,7 +184,8 @@ std::map<std::string, ArchetypeModel> ReadArchetypes(const nlohmann::json& docum
 }  // namespace
 
 BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
-                    const ItemCatalog& catalog, AssetLibrary& library, BoxDB& db) {
+                    const ItemCatalog& catalog, AssetLibrary& library, BoxDB& db,
+                    const BoxPartSignals& signals) {
     const auto archetypes = ReadArchetypes(document, catalog);
     BoxTable boxes;
     if (const auto list = document.find("boxes"); list != document.end()) {
@@ -173,7 +206,7 @@ BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
                     ReportDuplicateId("box", id);
                     continue;
                 }
-                if (Box* box = BuildBox(world, entry, archetypes, catalog, library)) {
+                if (Box* box = BuildBox(world, entry, archetypes, catalog, library, signals)) {
                     boxes.emplace(id, engine::Ref<Box>(box));
                 }
             }
@@ -209,7 +242,7 @@ BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
         const nlohmann::json builtIn = nlohmann::json::parse(kBuiltInBoxes);
         const engine::JsonPlace place = engine::JsonPlace::Root("built-in boxes");
         Box* plain = BuildBox(world, builtIn["boxes"][0], ReadArchetypes(builtIn, catalog), catalog,
-                              library);
+                              library, signals);
         boxes.emplace(plain->gameObject().name(), engine::Ref<Box>(plain));
         db.smallBoxes.emplace_back(plain);
     }

@@ -14,18 +14,28 @@
 //    "singleBoxDB": {"levels": [5, 12], "interval": 10, "boxes": ["<box id>", ...]}}
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "base/values/BoolValue.h"
 #include "content/AssetLibrary.h"
 #include "content/ItemContent.h"
 #include "data/db/BoxDB.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "gameplay/box/Box.h"
+#include "gameplay/box/BoxPartEvent.h"
 
 namespace content {
+
+// The shared assets every part of every playable box tells: a flap starts to
+// fold, a part takes a tap. The level listens to both.
+struct BoxPartSignals {
+    std::shared_ptr<BoxPartEvent> foldStarted;
+    std::shared_ptr<Tavrel::Base::BoolValue> move;
+};
 
 // The box templates by id.
 using BoxTable = std::map<std::string, engine::Ref<Box>>;
@@ -34,7 +44,8 @@ using BoxTable = std::map<std::string, engine::Ref<Box>>;
 // document, the built-in box is added (with an error) so that every fallback
 // pick has a box to give.
 BoxTable BuildBoxes(engine::World& world, const nlohmann::json& document,
-                    const ItemCatalog& catalog, AssetLibrary& library, BoxDB& db);
+                    const ItemCatalog& catalog, AssetLibrary& library, BoxDB& db,
+                    const BoxPartSignals& signals = {});
 
 extern const char* const kBuiltInBoxes;
 

@@ -46,6 +46,8 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     DataAssets out;
     out.config = config != nullptr ? std::move(config) : std::make_shared<TavrelConfig>();
     out.library = std::make_shared<AssetLibrary>();
+    out.boxSignals.foldStarted = std::make_shared<BoxPartEvent>();
+    out.boxSignals.move = std::make_shared<Tavrel::Base::BoolValue>();
     out.variables = std::make_shared<Variables>();
     out.itemDB = out.variables->itemDB;
     out.boxDB = out.variables->boxDB;
@@ -66,7 +68,7 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
                 [&](const nlohmann::json& d) { BuildHouse(world, d, catalog, library); });
     loader.Load("boxes/boxes.json", "the built-in plain box", kBuiltInBoxes,
                 [&](const nlohmann::json& d) {
-                    out.boxes = BuildBoxes(world, d, catalog, library, *out.boxDB);
+                    out.boxes = BuildBoxes(world, d, catalog, library, *out.boxDB, out.boxSignals);
                 });
     loader.Load("tuning/variables.json", "the built-in tuning", nullptr,
                 [&](const nlohmann::json& d) { BuildTuning(world, d, *out.variables, library); });

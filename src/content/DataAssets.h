@@ -46,6 +46,7 @@ struct DataAssets {
     std::vector<std::shared_ptr<PetData>> pets;
     std::vector<std::shared_ptr<EnvironmentData>> environments;
     BoxTable boxes;                         // every box template by id
+    BoxPartSignals boxSignals;              // what the boxes' parts tell the level
     std::shared_ptr<AssetLibrary> library;  // shared textures, materials, meshes, sounds
     // Files that could not be used, and warnings about entries inside the others.
     int missingOrBrokenFiles = 0;

@@ -2,18 +2,13 @@
 
 #include <cstdlib>
 
-#include "base/modes/GameModeController.h"
 #include "base/values/IntValue.h"
+#include "content/MainScene.h"
 #include "data/config/TavrelConfig.h"
-#include "data/save/SaveGameManager.h"
 #include "data/tuning/Variables.h"
-#include "engine/camera/Camera.h"
 #include "engine/ui/Image.h"
-#include "gameplay/level/LevelMode.h"
 #include "gameplay/startup/AudioSfx.h"
 #include "gameplay/startup/LoadScene.h"
-#include "gameplay/startup/Main.h"
-#include "meta/house/TestVariables.h"
 #include "meta/orders/OrderManager.h"
 
 namespace content {
@@ -26,6 +21,7 @@ constexpr const char* kSoundIds[] = {
     "FoldFailBob", "Free",         "Tape",           "TapeStart",
     "Rip",         "RipStart",     "StyroPress",     "StyroExplode",
     "StyroFail",   "ItemBuild",    "ItemBuildFirst", "ItemBuildCompleted",
+    "Tap",         "ClaimX2",      "ClaimTiming",
 };
 
 std::shared_ptr<AudioSfxGroup> BuildSounds() {
@@ -47,36 +43,6 @@ void BuildLoadScene(engine::World& world) {
     image->SetFillAmount(0.0f);
     auto* load = root->AddComponent<LoadScene>();
     load->barFill = engine::Ref<engine::Image>(image);
-}
-
-void BuildMainScene(engine::World& world, const GameAssets& assets) {
-    engine::Object* cameraObject = world.CreateObject("Main Camera");
-    cameraObject->SetTag(engine::Camera::kMainCameraTag);
-    cameraObject->AddComponent<engine::Camera>();
-
-    engine::Object* saveObject = world.CreateObject("SaveGameManager");
-    saveObject->SetActive(false);
-    auto* save = saveObject->AddComponent<SaveGameManager>();
-    save->moneySpent = assets.moneySpent;
-    save->gemsSpent = assets.gemsSpent;
-    save->config = assets.config;
-    saveObject->SetActive(true);
-
-    engine::Object* modes = world.CreateObject("LevelMode");
-    auto* levelMode = modes->AddComponent<LevelMode>();
-
-    // Main's object holds the controller: Main takes it from the same object.
-    engine::Object* mainObject = world.CreateObject("Main");
-    mainObject->SetActive(false);
-    auto* controller = mainObject->AddComponent<Tavrel::Base::GameModeController>();
-    controller->gameModeList.emplace_back(levelMode);
-    auto* main = mainObject->AddComponent<Main>();
-    main->variables = assets.variables;
-    main->testVariables = std::make_shared<TestVariables>();
-    main->sfxs = assets.sfxs;
-    main->config = assets.config;
-    main->orderManager = assets.orders.orderManager;
-    mainObject->SetActive(true);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "content/GameRun.h"
 
+#include <iostream>
 #include <string>
 
 #include "base/modes/GameModeController.h"
 #include "content/GameContent.h"
+#include "content/player/AutoPlayer.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
@@ -62,8 +64,15 @@ int RunGame(const RunOptions& options) {
                            std::to_string(options.maxStartFrames) + " frames");
     }
     if (entered && options.levels > 0 && !g_quitRequested) {
-        engine::Log::Warning("The built-in player has no level loop to play yet; played 0 of " +
-                             std::to_string(options.levels) + " levels");
+        AutoPlayer player(world, assets->data);
+        const int played = player.Play(
+            options.levels,
+            [](const LevelLine& line) { std::cout << FormatLevelLine(line) << std::endl; },
+            &g_quitRequested);
+        std::cout << "played " << played << " of " << options.levels << " levels";
+        if (!player.StopReason().empty())
+            std::cout << " (" << player.StopReason() << ")";
+        std::cout << std::endl;
     }
     world.Quit();
     world.Frame();

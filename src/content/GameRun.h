@@ -10,10 +10,10 @@
 namespace content {
 
 struct RunOptions {
-    int levels = 0;                                   // levels the built-in player plays
-    std::optional<std::filesystem::path> dataDir;     // --data-dir
-    std::optional<std::uint32_t> seed;                // --seed
-    int maxStartFrames = 600;                         // frames allowed to reach the level mode
+    int levels = 10;                               // levels the built-in player plays
+    std::optional<std::filesystem::path> dataDir;  // --data-dir
+    std::optional<std::uint32_t> seed;             // --seed
+    int maxStartFrames = 600;                      // frames allowed to reach the level mode
 };
 
 // Set from a signal handler: the run quits at the end of the current frame.

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/storage/JsonRead.h"
+#include "gameplay/build/NoBuildItem.h"
 #include "meta/house/Pet.h"
 #include "meta/house/RarityTagSpawn.h"
 #include "meta/house/Room.h"
@@ -436,6 +437,9 @@ void BuildSpecialItems(engine::World& world, const nlohmann::json& document, Ite
             item =
                 BuildItem(world, nullptr, builtIn[special.key], catalog, library, special.rarity);
         }
+        // A special content pays or acts when it is freed; it is never built.
+        if (item != nullptr && item->GetComponent<NoBuildItem>() == nullptr)
+            item->gameObject().AddComponent<NoBuildItem>();
         *special.slot = engine::Ref<Item>(item);
     }
 }

@@ -19,6 +19,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/build/AutoBuildOverlay.h"
+#include "gameplay/build/BuildOverlay.h"
+#include "gameplay/build/BuildSlotUi.h"
+#include "gameplay/build/BuildSlotUiAction.h"
+#include "gameplay/build/ItemBuildSlot.h"
+#include "gameplay/build/ItemBuildSlotEvent.h"
 #include "gameplay/fx/IngameRotateTutorial.h"
 #include "gameplay/fx/IngameTapTutorial.h"
 #include "gameplay/fx/TapTutorialEvent.h"
@@ -26,6 +31,7 @@
 #include "gameplay/level/ItemEvent.h"
 #include "gameplay/startup/AudioSfx.h"
 #include "meta/challenges/ChallengeOverlay.h"
+#include "meta/offers/OfferOverlay.h"
 #include "meta/prizes/TokenCounter.h"
 #include "meta/screens/BoxCoinOverlay.h"
 #include "meta/screens/BuildSubPanel.h"
@@ -37,6 +43,7 @@
 #include "meta/screens/LevelCompletePetOverlay.h"
 #include "meta/screens/OptionsOverlay.h"
 #include "meta/screens/PuzzleSubPanel.h"
+#include "meta/screens/TutorialTapOverlay.h"
 
 namespace content {
 
@@ -503,6 +510,44 @@ ItemCompleteOverlay* BuildItemComplete(engine::World& world, const ScreenAssets&
     return overlay;
 }
 
+// The slot actions laid over the build slots while a freed part waits: each
+// action button raises its event with the slot, which the build area hears.
+BuildOverlay* BuildBuildOverlay(engine::World& world, const ScreenAssets& assets) {
+    Object* root = ScreenRoot(world, "BuildOverlay");
+    auto* overlay = root->AddComponent<BuildOverlay>();
+    Object* widgetRoot = world.CreateTemplate("BuildSlotUi");
+    widgetRoot->AddComponent<engine::RectTransform>()->SetSizeDelta({220.0f, 120.0f});
+    auto* widget = widgetRoot->AddComponent<BuildSlotUi>();
+    const auto action = [&](const char* name, const std::shared_ptr<ItemBuildSlotEvent>& event) {
+        auto* button =
+            MakeButton(*widgetRoot, name, kCentre, {0.0f, 0.0f}, {200.0f, 100.0f}, name, assets);
+        button->gameObject().SetActive(false);
+        auto* slotAction = button->gameObject().AddComponent<BuildSlotUiAction>();
+        slotAction->buildSlotEvent = event;
+        return Ref<BuildSlotUiAction>(slotAction);
+    };
+    widget->actionSell = action("Sell", assets.slotSell);
+    widget->actionDiscard = action("Discard", assets.slotDiscard);
+    widget->actionPlacePart = action("PlacePart", assets.slotPlacePart);
+    widget->actionUnlock = action("Unlock", assets.slotUnlock);
+    widget->unlockHat = Ref<engine::Transform>(
+        &world.CreateObject("UnlockHat", &widget->actionUnlock->gameObject())->transform());
+    overlay->slotUiFab = Ref<BuildSlotUi>(widget);
+    return overlay;
+}
+
+// The start offer: for now only its close button, which starts the level.
+OfferOverlay* BuildOfferOverlay(engine::World& world, const ScreenAssets& assets) {
+    Object* root = ScreenRoot(world, "OfferOverlay");
+    Backdrop(*root);
+    auto* overlay = root->AddComponent<OfferOverlay>();
+    auto* close =
+        MakeButton(*root, "Close", kTopRight, {-90.0f, -140.0f}, {120.0f, 120.0f}, "X", assets);
+    close->AddListener(overlay, &OfferOverlay::OnCloseClicked);
+    overlay->closeBtn = Ref<TavrelButton>(close);
+    return overlay;
+}
+
 // Screens these ones open whose own content comes with their features.
 template <class T>
 T* BuildPlainOverlay(engine::World& world, std::string name) {
@@ -525,6 +570,11 @@ void BuildScreenTemplates(engine::World& world, const ScreenAssets& assets,
     collection.panels.emplace_back(BuildPlainOverlay<ExitGameOverlay>(world, "ExitGameOverlay"));
     collection.panels.emplace_back(BuildPlainOverlay<ChallengeOverlay>(world, "ChallengeOverlay"));
     collection.panels.emplace_back(BuildPlainOverlay<AutoBuildOverlay>(world, "AutoBuildOverlay"));
+    collection.panels.emplace_back(BuildBuildOverlay(world, assets));
+    collection.panels.emplace_back(BuildOfferOverlay(world, assets));
+    // Laid over the play field while the foam is tapped: it must not catch taps.
+    collection.panels.emplace_back(
+        ScreenRoot(world, "TutorialTapOverlay")->AddComponent<TutorialTapOverlay>());
 }
 
 }  // namespace content

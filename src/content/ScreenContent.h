@@ -17,6 +17,7 @@ class ChallengeDB;
 class EconomyManager;
 class GameStateValue;
 class ItemDB;
+class ItemBuildSlotEvent;
 class ItemEvent;
 class TapTutorialEvent;
 
@@ -39,12 +40,18 @@ struct ScreenAssets {
     std::shared_ptr<AudioSfx> tapSfx;
     std::shared_ptr<AudioSfx> claimX2Sfx;
     std::shared_ptr<AudioSfx> claimTimingSfx;
+    // Raised by the slot actions of the build overlay.
+    std::shared_ptr<ItemBuildSlotEvent> slotSell;
+    std::shared_ptr<ItemBuildSlotEvent> slotDiscard;
+    std::shared_ptr<ItemBuildSlotEvent> slotPlacePart;
+    std::shared_ptr<ItemBuildSlotEvent> slotUnlock;
 };
 
 // Adds the templates (inactive, outside every scene) to `collection`, one per
 // screen class: IngamePanel, LevelCompleteOverlay, LevelCompletePetOverlay,
 // KeyOverlay, BoxCoinOverlay, ItemCompleteOverlay, OptionsOverlay,
-// ExitGameOverlay, ChallengeOverlay and AutoBuildOverlay.
+// ExitGameOverlay, ChallengeOverlay, AutoBuildOverlay, BuildOverlay,
+// OfferOverlay and TutorialTapOverlay.
 void BuildScreenTemplates(engine::World& world, const ScreenAssets& assets,
                           Tavrel::Base::UiElementsCollection& collection);
 

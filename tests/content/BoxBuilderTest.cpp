@@ -98,6 +98,7 @@ TEST(BoxBuilder, TouchCollidersComeWhenTheBoxBecomesInteractable) {
     for (const BoxSide* side : box->gameObject().GetComponentsInChildren<BoxSide>())
         EXPECT_FALSE(side->touchCollider) << side->id;
     scene.level->SetBoxAsCurrentPuzzle(box, false);
+    scene.Settle();  // the box arrives, then takes taps
     for (const BoxSide* side : box->gameObject().GetComponentsInChildren<BoxSide>()) {
         const engine::MeshCollider* touch = side->touchCollider.Get();
         ASSERT_NE(touch, nullptr) << side->id;

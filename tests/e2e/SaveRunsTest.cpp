@@ -19,6 +19,7 @@
 #include "data/save/SaveJson.h"
 #include "engine/log/Log.h"
 #include "engine/storage/TempFolder.h"
+#include "meta/orders/PuzzleDefinition.h"
 
 namespace {
 
@@ -48,10 +49,17 @@ class SaveRunsTest : public ::testing::Test {
         return SaveFile().at("SaveData100").at("value").get<SaveData110>();
     }
 
-    // A new player's record as the first run leaves it: the house's first room is open.
+    // A new player's record as the first run leaves it: the house's first room
+    // is open and the free order's three boxes wait in the backlog.
     static SaveData110 NewPlayer() {
         SaveData110 fresh;
         fresh.openRooms = {"Room_LivingRoom"};
+        fresh.orderCount = 1;
+        fresh.orderTypeCount = {{"Free", 1}};
+        for (const auto& [box, part] : {std::pair{"Box_Flat_01", "CoffeeTable_Top"},
+                                        std::pair{"Box_Small_01", "CoffeeTable_LegsLeft"},
+                                        std::pair{"Box_Small_02", "CoffeeTable_LegsRight"}})
+            fresh.backlog.emplace_back(PuzzleDefinition(BoxId(box), part));
         return fresh;
     }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -26,6 +27,16 @@ std::uint32_t g_nextSerial = 1;
 
 bool IsOdd(int n) {
     return (n % 2) != 0;
+}
+
+// An object, or a component's object, at `root` or below it.
+bool LiesBelow(const Ref<Entity>& ref, const Transform& root) {
+    const Entity* entity = ref.Get();
+    if (const auto* object = dynamic_cast<const Object*>(entity))
+        return object->transform().IsChildOf(root);
+    if (const auto* component = dynamic_cast<const Component*>(entity))
+        return component->transform().IsChildOf(root);
+    return false;
 }
 
 }  // namespace
@@ -179,6 +190,25 @@ int TweenSystem::KillAll(bool complete) {
 bool TweenSystem::IsTweening(const Entity& target) const {
     return std::any_of(top_.begin(), top_.end(), [this, &target](std::uint32_t slot) {
         return IsLiveTopLevel(records_[slot]) && Matches(records_[slot], target);
+    });
+}
+
+bool TweenSystem::TouchesBelow(const Record& record, const Transform& root) const {
+    if (LiesBelow(record.target, root) || LiesBelow(record.link, root))
+        return true;
+    if (!record.isSequence)
+        return false;
+    return std::any_of(record.items.begin(), record.items.end(), [&](const auto& item) {
+        const Record* child = Child(item);
+        return child != nullptr && TouchesBelow(*child, root);
+    });
+}
+
+bool TweenSystem::IsMovingBelow(const Transform& root) const {
+    return std::any_of(top_.begin(), top_.end(), [this, &root](std::uint32_t slot) {
+        const Record& r = records_[slot];
+        return IsLiveTopLevel(r) && r.playing && !r.complete && !r.Infinite() &&
+               TouchesBelow(r, root);
     });
 }
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Transform;
+
 class TweenSystem final : public WorldSystem {
   public:
     explicit TweenSystem(World& world);
@@ -40,6 +42,11 @@ class TweenSystem final : public WorldSystem {
     int KillTweensOf(const Entity& target, bool complete = false);
     // True while some live tween has that target (as KillTweensOf finds it).
     bool IsTweening(const Entity& target) const;
+    // True while some playing tween that ends by itself (endless loops and
+    // paused or finished ones left out) moves `root`'s object or something
+    // below it: its target or link, or those of a tween nested in it, lie there.
+    // What waits for a scene part to come to rest asks this.
+    bool IsMovingBelow(const Transform& root) const;
     int KillAll(bool complete = false);
     // Live tweens and sequences, the nested ones not counted.
     int ActiveCount() const;
@@ -63,6 +70,7 @@ class TweenSystem final : public WorldSystem {
     bool TargetsAlive(const Record& record) const;
     bool Matches(const Record& record, const Entity& target) const;
     bool IsLiveTopLevel(const Record& record) const;
+    bool TouchesBelow(const Record& record, const Transform& root) const;
     // Kills the live top-level tweens of `target` (all when null).
     int KillWhere(const Entity* target, bool complete);
 

@@ -10,8 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Types.h"
 #include "gameplay/build/BuildSlotUi.h"
-
-class ItemBuildSlot;
+#include "gameplay/build/ItemBuildSlot.h"
 
 class BuildOverlay : public Tavrel::Base::BasePanel {
   public:

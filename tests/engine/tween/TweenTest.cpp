@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -474,6 +475,49 @@ TEST_F(TweenTest, KillTweensOfFindsTheTargetOrItsObject) {
     EXPECT_EQ(gauge->value, 1.0f);
     EXPECT_TRUE(elsewhere.IsPlaying());
     EXPECT_EQ(tweens().ActiveCount(), 1);
+}
+
+TEST_F(TweenTest, MovingBelowSeesEndingTweensOnTheTreeNestedOnesIncluded) {
+    Object* child = world.CreateObject("Flap", box);
+    Object* other = world.CreateObject("Other");
+    Gauge* gauge = child->AddComponent<Gauge>();
+    const auto below = [this] { return tweens().IsMovingBelow(transform()); };
+    EXPECT_FALSE(below());
+
+    const Tween endless =
+        engine::TweenLocalMove(child->transform(), {0, 1, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    const Tween paused = engine::TweenScale(transform(), 2.0f, 0.5f).Pause();
+    const Tween elsewhere = engine::TweenLocalMove(other->transform(), {1, 0, 0}, 5.0f);
+    world.Frame();
+    EXPECT_FALSE(below()) << "endless, paused and elsewhere: nothing will come to rest";
+
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"a move of a child",
+         [&] {
+             engine::TweenLocalMove(child->transform(), {1, 0, 0}, 0.5f);
+         }},
+        {"a sequence without a target, nesting a scale of the root",
+         [&] {
+             engine::Sequence::Create().AppendInterval(0.1f).Append(
+                 engine::TweenScale(transform(), 1.5f, 0.4f));
+         }},
+        {"a tween of a field linked to a component below",
+         [&] { FieldTo(&gauge->value, 1.0f, 0.5f).SetLink(gauge); }},
+    };
+    for (const Case& c : cases) {
+        c.start();
+        world.Frame();
+        EXPECT_TRUE(below()) << c.what;
+        world.Frames(40);
+        EXPECT_FALSE(below()) << c.what << " has ended";
+    }
+    EXPECT_TRUE(endless.IsPlaying());
+    EXPECT_TRUE(paused.IsActive());
+    EXPECT_TRUE(elsewhere.IsPlaying());
 }
 
 TEST_F(TweenTest, EveryMethodIsSafeOnADeadHandle) {

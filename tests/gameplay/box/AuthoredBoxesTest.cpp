@@ -1,5 +1,5 @@
-// Every authored box, solved end to end by a player who only taps screen
-// points (and turns the box by dragging when nothing it sees will open):
+// Every authored box, solved end to end by the built-in player, who only taps
+// screen points (and turns the box by dragging when nothing it sees will open):
 // the box must be solved in exactly its minimum number of successful taps,
 // whatever order the player tries the parts in, and the foam must free the
 // box's part to the level's holder.
@@ -71,44 +71,6 @@ std::string FirstPartFor(const std::string& archetype, const ItemDB& items) {
     return {};
 }
 
-// The player: taps what it sees until something opens, turning the box when
-// nothing in view will; returns the number of taps that opened something.
-int Solve(BoxScene& scene, Box& box, bool reverseOrder) {
-    int successes = 0;
-    int fruitlessTurns = 0;
-    for (int round = 0; round < 100 && !box.IsSolved(); ++round) {
-        std::vector<BoxSide*> sides = box.gameObject().GetComponentsInChildren<BoxSide>();
-        if (reverseOrder)
-            std::reverse(sides.begin(), sides.end());
-        bool opened = false;
-        for (BoxSide* side : sides) {
-            if (side->IsFolded())
-                continue;
-            const auto point = scene.VisiblePoint(*side);
-            if (!point)
-                continue;
-            const box_test::TapResult tap = scene.Tap(*point);
-            scene.Settle();
-            EXPECT_TRUE(tap.moved) << side->gameObject().name() << " did not take the tap";
-            if (tap.folded) {
-                ++successes;
-                opened = true;
-                break;
-            }
-        }
-        if (opened) {
-            fruitlessTurns = 0;
-            continue;
-        }
-        if (++fruitlessTurns > 4) {
-            ADD_FAILURE() << "nothing in view opens, from any side";
-            break;
-        }
-        scene.TurnBox();
-    }
-    return successes;
-}
-
 // The level mode counts tap outcomes once the level loop gives it counters.
 template <class M>
 void ExpectSuccessfulTaps(const M& mode, int expected) {
@@ -132,30 +94,32 @@ TEST_P(AuthoredBoxTest, IsSolvedInItsMinimumMovesAndFreesItsPart) {
     box->SetItemPart(partId);
     scene.level->SetBoxAsCurrentPuzzle(box, false);
     scene.world.Frame();
+    scene.Settle();
     ASSERT_FALSE(box->IsSolved());
     ASSERT_GT(entry["minMoves"].get<int>(), 0);
     EXPECT_EQ(box->MinMoves(), entry["minMoves"].get<int>());
 
-    const int successes = Solve(scene, *box, reverseOrder);
+    // The player taps what it sees until something opens, turning the box
+    // when nothing in view will.
+    const content::SolveResult result = scene.solver.Solve(*box, reverseOrder);
+    ASSERT_TRUE(result.solved) << "nothing in view opens, from any side";
     ASSERT_TRUE(box->IsSolved());
+    EXPECT_EQ(result.missed, 0) << "every tap on a flap it sees reaches a part";
+    EXPECT_TRUE(result.settled);
+    const int successes = result.successes;
     EXPECT_EQ(successes, box->MinMoves());
     EXPECT_EQ(scene.gameState->Value(), GameState::Solved);
     EXPECT_TRUE(box->Solved());
     EXPECT_FLOAT_EQ(scene.boxProgress->Value(),
                     scene.level->GetBoxProgress(box->TotalPartCount, 0));
 
-    // Three taps on the foam, where the player sees it.
-    Styrofoam* foam = box->styro.Get();
-    ASSERT_NE(foam, nullptr);
-    int progress = 0;
+    // Three taps on the foam, where the player sees it, each one counted.
+    ASSERT_NE(box->styro.Get(), nullptr);
+    std::vector<int> progress;
     box->onStyroProgress.AddListener(
-        engine::Handler<int>([&progress](int taps) { progress = taps; }));
-    for (int tap = 1; tap <= 3; ++tap) {
-        const auto point = scene.VisiblePoint(*foam);
-        ASSERT_TRUE(point.has_value()) << "the foam cannot be seen after the box is solved";
-        scene.Tap(*point);
-        EXPECT_EQ(progress, tap);
-    }
+        engine::Handler<int>([&progress](int taps) { progress.push_back(taps); }));
+    EXPECT_EQ(scene.solver.OpenFoam(*box), 3) << "the foam cannot be seen after the box is solved";
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(scene.boxCompleted->Value());
     // The level mode hears every tap's outcome: the successful ones are the
     // folds that opened something and the three foam taps.

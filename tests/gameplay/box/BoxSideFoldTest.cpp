@@ -128,14 +128,14 @@ TEST_F(BoxSideFoldTest, TappingAnOpenFlapCostsAMoveAndMovesNothing) {
     ASSERT_TRUE(wing->IsFolded());
     // Its touch collider is off; a selection that also sees the flap's own
     // collider can still reach it.
-    scene.level->select->layerMask = box_test::SelectMask() | box_test::Layers::BoxSide.Mask();
-    const auto point = scene.VisiblePoint(*wing->collider, wing->collider->transform(),
-                                          wing->collider->center(), wing->collider->size());
+    scene.SetSelectMask(box_test::SelectMask() | box_test::Layers::BoxSide.Mask());
+    const auto point = scene.solver.VisiblePoint(*wing->collider, wing->collider->transform(),
+                                                 wing->collider->center(), wing->collider->size());
     ASSERT_TRUE(point.has_value());
     const int folds = scene.foldEvents;
     const int moves = scene.moves;
     const float angle = wing->HingeAngle();
-    const box_test::TapResult tap = scene.Tap(*point);
+    const box_test::TapResult tap = scene.solver.Tap(*point);
     scene.Settle();
     EXPECT_TRUE(tap.moved);
     EXPECT_FALSE(tap.folded);

@@ -54,9 +54,9 @@ class BoxTest : public ::testing::Test {
     }
 
     box_test::TapResult TapFoam() {
-        const auto point = scene.VisiblePoint(*box->styro);
+        const auto point = scene.solver.VisiblePoint(*box->styro);
         EXPECT_TRUE(point.has_value()) << "the foam cannot be seen";
-        return point ? scene.Tap(*point) : box_test::TapResult{};
+        return point ? scene.solver.Tap(*point) : box_test::TapResult{};
     }
 
     BoxScene scene;

@@ -4,12 +4,12 @@
 // level with its drag, its finger selection and its free-part holder, and the
 // shared fold-started and move values with the level listening. Boxes are
 // built from descriptions, placed under the level and made the current
-// puzzle; taps go in as screen points through the input layer.
+// puzzle; the built-in player's box solver sees and taps them as screen
+// points through the input layer.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +27,7 @@
 #include "content/BoxBuilder.h"
 #include "content/DataAssets.h"
 #include "content/GameContent.h"
+#include "content/player/BoxSolver.h"
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveGameManager.h"
 #include "data/tuning/Variables.h"
@@ -46,7 +47,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
-#include "engine/tween/TweenSystem.h"
 #include "gameplay/box/Box.h"
 #include "gameplay/box/BoxPartEvent.h"
 #include "gameplay/box/BoxSide.h"
@@ -78,11 +78,7 @@ inline const std::vector<std::string>& BoxSounds() {
     return ids;
 }
 
-// The outcome of one tap as the player sees it.
-struct TapResult {
-    bool moved = false;   // a part took the tap (one move)
-    bool folded = false;  // a fold started in that tap: the tap succeeded
-};
+using content::TapResult;
 
 class BoxScene {
   public:
@@ -142,7 +138,6 @@ class BoxScene {
             }));
         move->AddListener(engine::Handler<bool>([this](bool) { ++moves; }));
         world.Frame();  // Main enters the level mode
-        idleTweens = engine::TweenSystem::Current().ActiveCount();
     }
 
     content::BoxBuildContext BuildContext() const {
@@ -167,6 +162,7 @@ class BoxScene {
         if (makeCurrent) {
             level->SetBoxAsCurrentPuzzle(box, false);
             world.Frame();
+            Settle();  // until it has arrived
         }
         FrameTheBox(*box);
         return box;
@@ -189,106 +185,25 @@ class BoxScene {
         camera->transform().LookAt(target);
     }
 
-    // One tap at a screen point: down in one frame, up (and handled) in the next.
-    TapResult Tap(const engine::Vector2& screen) {
-        const int foldsBefore = foldEvents;
-        const int movesBefore = moves;
-        engine::Input::InjectTap(screen);
-        world.Frame();
-        world.Frame();
-        return {moves > movesBefore, foldEvents > foldsBefore};
-    }
-
-    // A screen point whose ray meets `target` before anything else the level's
-    // finger selection sees, sampled over the faces of the local box around `center`.
-    std::optional<engine::Vector2> VisiblePoint(const engine::Collider& target,
-                                                const engine::Transform& frame,
-                                                const engine::Vector3& center,
-                                                const engine::Vector3& size) {
-        static constexpr float kSamples[] = {0.5f, 0.2f, 0.8f};
-        const engine::Vector3 half = size * 0.5f;
-        // The largest faces first: a flap shows its broad sides, not its edges.
-        int axes[3] = {0, 1, 2};
-        const auto area = [&size](int axis) { return size[(axis + 1) % 3] * size[(axis + 2) % 3]; };
-        std::sort(std::begin(axes), std::end(axes),
-                  [&area](int a, int b) { return area(a) > area(b); });
-        for (const int axis : axes) {
-            for (const float side : {1.0f, -1.0f}) {
-                for (const float a : kSamples) {
-                    for (const float b : kSamples) {
-                        engine::Vector3 local = center;
-                        const int u = (axis + 1) % 3;
-                        const int v = (axis + 2) % 3;
-                        local[axis] += side * half[axis] * 0.999f;
-                        local[u] += (a - 0.5f) * size[u];
-                        local[v] += (b - 0.5f) * size[v];
-                        const engine::Vector3 screen =
-                            camera->WorldToScreenPoint(frame.TransformPoint(local));
-                        const engine::Vector2 point{screen.x, screen.y};
-                        if (screen.z <= 0.0f || point.x < 1.0f || point.y < 1.0f ||
-                            point.x > static_cast<float>(world.screen().width) - 1.0f ||
-                            point.y > static_cast<float>(world.screen().height) - 1.0f)
-                            continue;
-                        engine::RaycastHit hit;
-                        if (engine::Physics::Raycast(camera->ScreenPointToRay(point), hit,
-                                                     kRayLength, level->select->layerMask) &&
-                            hit.collider.Get() == &target)
-                            return point;
-                    }
-                }
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Where the player sees the flap's touch collider; none while it is hidden
-    // behind other parts (or has none).
-    std::optional<engine::Vector2> VisiblePoint(const BoxSide& side) {
-        const engine::MeshCollider* touch = side.touchCollider.Get();
-        const engine::MeshFilter* filter = side.meshFilter.Get();
-        if (touch == nullptr || !touch->isActiveAndEnabled() || filter == nullptr ||
-            filter->sharedMesh() == nullptr)
-            return std::nullopt;
-        const engine::Bounds local = filter->sharedMesh()->bounds;
-        return VisiblePoint(*touch, touch->transform(), local.center, local.Size());
-    }
-
-    std::optional<engine::Vector2> VisiblePoint(const Styrofoam& foam) {
-        const auto* box = foam.GetComponent<engine::BoxCollider>();
-        if (box == nullptr)
-            return std::nullopt;
-        return VisiblePoint(*box, foam.transform(), box->center(), box->size());
-    }
-
     // Taps the flap where the player sees it; fails the test when it cannot be seen.
     TapResult TapSide(const BoxSide& side) {
-        const auto point = VisiblePoint(side);
+        const auto point = solver.VisiblePoint(side);
         EXPECT_TRUE(point.has_value()) << side.gameObject().name() << " cannot be seen";
         if (!point)
             return {};
-        return Tap(*point);
+        return solver.Tap(*point);
     }
 
     // Frames until every motion has played out.
-    void Settle(int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (engine::TweenSystem::Current().ActiveCount() <= idleTweens &&
-                !engine::Input::HasPendingInjections())
-                return;
-            world.Frame();
-        }
-        ADD_FAILURE() << "the box did not settle in " << maxFrames << " frames";
+    void Settle(int maxFrames = content::BoxSolver::kSettleFrames) {
+        EXPECT_TRUE(solver.Settle(maxFrames))
+            << "the box did not settle in " << maxFrames << " frames";
     }
 
-    // Turns the current box about its up axis by dragging across the bottom
-    // of the screen: 20 pixels a frame, a quarter turn per 18 frames.
-    void TurnBox(int frames = 18) {
-        const float y = 60.0f;
-        const float x0 = 100.0f;
-        engine::Input::InjectDrag({x0, y}, {x0 + 20.0f * static_cast<float>(frames), y}, frames);
-        for (int i = 0; i < frames + 3; ++i)
-            world.Frame();
-        Settle();
+    // What the level's finger selection sees, and the solver with it.
+    void SetSelectMask(engine::LayerMask mask) {
+        level->select->layerMask = mask;
+        solver.SetLayerMask(mask);
     }
 
     BoxSide* Side(const Box& box, const std::string& name) const {
@@ -329,7 +244,7 @@ class BoxScene {
     int foldEvents = 0;
     int moves = 0;
     std::vector<std::string> foldedNames;
-    int idleTweens = 0;
+    content::BoxSolver solver{world, SelectMask(), kRayLength, foldStarted, move};
 
   private:
     void BuildLevel() {

@@ -8,8 +8,10 @@
 #include <type_traits>
 
 #include "gameplay/build/AutoBuildOverlay.h"
+#include "gameplay/build/BuildOverlay.h"
 #include "gameplay/fx/IngameTapTutorial.h"
 #include "meta/challenges/ChallengeOverlay.h"
+#include "meta/offers/OfferOverlay.h"
 #include "meta/prizes/TokenCounter.h"
 #include "meta/screens/BoxCoinOverlay.h"
 #include "meta/screens/BuildSubPanel.h"
@@ -21,6 +23,7 @@
 #include "meta/screens/OptionsOverlay.h"
 #include "meta/screens/PuzzleSubPanel.h"
 #include "meta/screens/ScreenTestSupport.h"
+#include "meta/screens/TutorialTapOverlay.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ void ExpectShownAsOverlay(Tavrel::Base::UiManager& ui) {
 }
 
 TEST_F(ScreenTemplatesTest, EveryScreenHasOneTemplateAndShows) {
-    EXPECT_EQ(collection->panels.size(), 10u);
+    EXPECT_EQ(collection->panels.size(), 13u);
     for (const auto& ref : collection->panels) {
         ASSERT_NE(ref.Get(), nullptr);
         EXPECT_TRUE(ref->gameObject().IsTemplate());
@@ -65,6 +68,9 @@ TEST_F(ScreenTemplatesTest, EveryScreenHasOneTemplateAndShows) {
     ExpectShownAsOverlay<ExitGameOverlay>(*ui);
     ExpectShownAsOverlay<ChallengeOverlay>(*ui);
     ExpectShownAsOverlay<AutoBuildOverlay>(*ui);
+    ExpectShownAsOverlay<BuildOverlay>(*ui);
+    ExpectShownAsOverlay<OfferOverlay>(*ui);
+    ExpectShownAsOverlay<TutorialTapOverlay>(*ui);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "")) << "no screen complains";
 }
 

@@ -1,0 +1,339 @@
+#include "content/player/AutoPlayer.h"
+
+#include <climits>
+#include <memory>
+
+#include "base/ui/UiManager.h"
+#include "base/util/Layers.h"
+#include "content/DataAssets.h"
+#include "data/save/SaveGameManager.h"
+#include "engine/core/Object.h"
+#include "engine/input/SelectByFinger.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiInput.h"
+#include "gameplay/box/Box.h"
+#include "gameplay/box/Styrofoam.h"
+#include "gameplay/build/BuildOverlay.h"
+#include "gameplay/build/BuildSlotUi.h"
+#include "gameplay/build/BuildSlotUiAction.h"
+#include "gameplay/build/ItemBuildArea.h"
+#include "gameplay/level/Level.h"
+#include "meta/offers/OfferOverlay.h"
+#include "meta/screens/BoxCoinOverlay.h"
+#include "meta/screens/BuildSubPanel.h"
+#include "meta/screens/HouseOverlay.h"
+#include "meta/screens/IngamePanel.h"
+#include "meta/screens/ItemCompleteOverlay.h"
+#include "meta/screens/ItemCompleteSellHat.h"
+#include "meta/screens/KeyOverlay.h"
+#include "meta/screens/LevelCompleteOverlay.h"
+#include "meta/screens/OrderButton.h"
+#include "meta/screens/OrderOverlay.h"
+#include "meta/screens/OrderOverlayPopUp.h"
+
+namespace content {
+
+namespace {
+
+using Tavrel::Base::Layers;
+using Tavrel::Base::UiManager;
+
+bool Shown(const engine::Component* component) {
+    return component != nullptr && component->gameObject().activeInHierarchy();
+}
+
+bool Pressable(const TavrelButton* button) {
+    return Shown(button) && button->interactable() && button->Button() != nullptr;
+}
+
+// Presses the button through the interface, as a finger would.
+bool Press(TavrelButton* button) {
+    if (!Pressable(button))
+        return false;
+    return engine::ui::Click(*button->Button());
+}
+
+template <Tavrel::Base::PanelType T>
+T* ActiveOverlay() {
+    const UiManager* ui = UiManager::Instance();
+    if (ui == nullptr || !ui->IsOverlayActive<T>())
+        return nullptr;
+    return ui->GetOverlay<T>();
+}
+
+IngamePanel* Panel() {
+    const UiManager* ui = UiManager::Instance();
+    return ui != nullptr ? ui->GetCurrentPanelAs<IngamePanel>() : nullptr;
+}
+
+BuildSubPanel* BuildSub() {
+    IngamePanel* panel = Panel();
+    BuildSubPanel* sub = panel != nullptr ? panel->GetSubPanel<BuildSubPanel>() : nullptr;
+    return Shown(sub) ? sub : nullptr;
+}
+
+// The first shown, pressable button below `root`.
+TavrelButton* FirstPressableBelow(const engine::Object& root) {
+    for (TavrelButton* button : root.GetComponentsInChildren<TavrelButton>()) {
+        if (Pressable(button))
+            return button;
+    }
+    return nullptr;
+}
+
+// The free order, else the cheapest one the coins pay for, else one paid
+// with a video.
+TavrelButton* ChooseOrder(const std::vector<engine::Ref<OrderButton>>& buttons) {
+    TavrelButton* cheapest = nullptr;
+    int cheapestPrice = INT_MAX;
+    TavrelButton* video = nullptr;
+    for (const auto& ref : buttons) {
+        OrderButton* button = ref.Get();
+        if (!Shown(button))
+            continue;
+        if (TavrelButton* price = button->priceButton.Get();
+            Pressable(price) && button->Price() < cheapestPrice) {
+            cheapest = price;
+            cheapestPrice = button->Price();
+        }
+        if (TavrelButton* rv = button->rvButton.Get(); video == nullptr && Pressable(rv))
+            video = rv;
+    }
+    return cheapest != nullptr ? cheapest : video;
+}
+
+}  // namespace
+
+std::string FormatLevelLine(const LevelLine& line) {
+    return "level " + std::to_string(line.level) + ": box " + line.boxId + ", " +
+           std::to_string(line.taps) + " taps, " + std::to_string(line.movesLeft) +
+           " moves left, part " + (line.part.empty() ? std::string("none") : line.part) + ", " +
+           std::to_string(line.coins) + " coins, " + std::to_string(line.gems) + " gems";
+}
+
+AutoPlayer::AutoPlayer(engine::World& world, const DataAssets& data)
+    : world_(world),
+      solver_(world, engine::LayerMask(Layers::BoxPartTouch.Mask() | Layers::Styrofoam.Mask()),
+              100.0f, data.boxSignals.foldStarted, data.boxSignals.move) {}
+
+AutoPlayer::~AutoPlayer() = default;
+
+Level* AutoPlayer::FindLevel() const {
+    if (Level* known = level_.Get())
+        return known;
+    return world_.FindObjectOfType<Level>(true);
+}
+
+void AutoPlayer::OnGameState(GameState state) {
+    if (state != GameState::PartFree || !playing_ || freed_)
+        return;
+    if (const SaveGameManager* save = SaveGameManager::Instance())
+        playing_->part = save->GetFreePart();
+    if (const Level* level = FindLevel(); level != nullptr && level->movesLeft != nullptr)
+        playing_->movesLeft = level->movesLeft->Value();
+    freed_ = true;
+    ++freedLevels_;
+}
+
+bool AutoPlayer::IsWaitingForNextBox() const {
+    const BuildSubPanel* sub = BuildSub();
+    if (sub == nullptr)
+        return false;
+    const bool asking = Pressable(sub->openBtn.Get()) || Pressable(sub->orderBtn.Get()) ||
+                        Pressable(sub->nineSlotBtn.Get());
+    const IngamePanel* panel = Panel();
+    return asking && panel != nullptr && panel->CoinsRewarding() == 0 &&
+           panel->GemsRewarding() == 0;
+}
+
+std::string AutoPlayer::DescribeScreen() const {
+    std::string seen = "showing:";
+    for (const Tavrel::Base::BasePanel* screen :
+         world_.FindObjectsOfType<Tavrel::Base::BasePanel>()) {
+        if (Shown(screen))
+            seen += " " + std::string(screen->PanelTypeName());
+    }
+    if (const BuildSubPanel* sub = BuildSub()) {
+        for (const auto& [name, button] :
+             {std::pair{"open", sub->openBtn.Get()}, std::pair{"order", sub->orderBtn.Get()},
+              std::pair{"prize machine", sub->nineSlotBtn.Get()}}) {
+            if (Shown(button))
+                seen += std::string(", ") + name + " button" +
+                        (Pressable(button) ? "" : " (not pressable)");
+        }
+    }
+    if (const Level* level = FindLevel()) {
+        if (level->gameState != nullptr)
+            seen += ", game state " + std::to_string(static_cast<int>(level->gameState->Value()));
+        if (const ItemBuildArea* area = level->BuildArea(); area != nullptr && area->CurrentPart())
+            seen += ", a part waits for a build slot";
+    }
+    return seen;
+}
+
+bool AutoPlayer::OrderSomething() {
+    TavrelButton* choice = nullptr;
+    if (const OrderOverlay* full = ActiveOverlay<OrderOverlay>())
+        choice = ChooseOrder(full->Buttons());
+    else if (const OrderOverlayPopUp* popUp = ActiveOverlay<OrderOverlayPopUp>())
+        choice = ChooseOrder(popUp->Buttons());
+    return Press(choice);
+}
+
+bool AutoPlayer::ActOnScreens(bool startNext) {
+    if (OfferOverlay* offer = ActiveOverlay<OfferOverlay>())
+        return Press(offer->closeBtn.Get());
+    if (ActiveOverlay<OrderOverlay>() != nullptr || ActiveOverlay<OrderOverlayPopUp>() != nullptr)
+        return OrderSomething();
+    if (KeyOverlay* key = ActiveOverlay<KeyOverlay>())
+        return Press(key->useBtn.Get());
+    if (BoxCoinOverlay* boxCoins = ActiveOverlay<BoxCoinOverlay>())
+        return Press(boxCoins->collectBtn.Get());
+    if (LevelCompleteOverlay* complete = ActiveOverlay<LevelCompleteOverlay>())
+        return Press(complete->claimBtn.Get());
+    if (ItemCompleteOverlay* item = ActiveOverlay<ItemCompleteOverlay>()) {
+        if (const engine::Object* collect = item->collectHat.Get();
+            collect != nullptr && collect->activeInHierarchy()) {
+            return Press(FirstPressableBelow(*collect));
+        }
+        if (ItemCompleteSellHat* sell = item->sellHat.Get())
+            return Press(sell->sellBtn.Get());
+        return false;
+    }
+    if (HouseOverlay* house = ActiveOverlay<HouseOverlay>();
+        house != nullptr && house->IsBackBtnShown())
+        return Press(house->backAdvBtn.Get());
+
+    // A freed part that finds no slot: the player unlocks the next slot by
+    // video when it can, else gives up the first slot's content.
+    const Level* level = FindLevel();
+    const ItemBuildArea* area = level != nullptr ? level->BuildArea() : nullptr;
+    const BuildOverlay* overlay = ActiveOverlay<BuildOverlay>();
+    if (area != nullptr && area->CurrentPart() != nullptr && overlay != nullptr) {
+        TavrelButton* giveUp = nullptr;
+        for (const auto& slot : area->Slots()) {
+            const BuildSlotUi* widget = overlay->SlotUi(slot.Get());
+            const BuildSlotUiAction* action = widget != nullptr ? widget->ShownAction() : nullptr;
+            if (action == nullptr || !Pressable(action->Button()))
+                continue;
+            if (action == widget->actionUnlock.Get())
+                return Press(action->Button());
+            if (giveUp == nullptr)
+                giveUp = action->Button();
+        }
+        if (Press(giveUp))
+            return true;
+    }
+
+    if (BuildSubPanel* sub = startNext ? BuildSub() : nullptr) {
+        if (Press(sub->nineSlotBtn.Get()))
+            return true;
+        const Box* next = level != nullptr ? level->PeekBoxQueue() : nullptr;
+        if (next != nullptr && !playing_ && Pressable(sub->openBtn.Get())) {
+            LevelLine line;
+            if (const SaveGameManager* save = SaveGameManager::Instance())
+                line.level = save->Level();
+            line.boxId = next->Id().Id();
+            playing_ = line;
+            return Press(sub->openBtn.Get());
+        }
+        if (Press(sub->orderBtn.Get()))
+            return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::ActOnBox() {
+    Level* level = FindLevel();
+    Box* box = level != nullptr ? level->CurrentBox() : nullptr;
+    const engine::SelectByFinger* select = level != nullptr ? level->select.Get() : nullptr;
+    if (box == nullptr || select == nullptr || !select->isActiveAndEnabled() || !solver_.IsAtRest())
+        return false;
+    const GameState state =
+        level->gameState != nullptr ? level->gameState->Value() : GameState::Start;
+    int taps = 0;
+    if (state == GameState::Ingame && !box->IsSolved()) {
+        const SolveResult result = solver_.Solve(*box);
+        taps += result.taps;
+        if (!result.solved) {
+            stopReason_ = "the box " + box->Id().Id() + " could not be solved";
+            return false;
+        }
+    }
+    if (box->IsSolved() && box->styroTapCount < Box::kStyroTapsToOpen) {
+        const int foamTaps = solver_.OpenFoam(*box);
+        if (foamTaps == 0) {
+            stopReason_ = "the foam of " + box->Id().Id() + " could not be tapped";
+            return false;
+        }
+        taps += foamTaps;
+    }
+    if (playing_)
+        playing_->taps += taps;
+    return taps > 0;
+}
+
+bool AutoPlayer::Act(bool startNext) {
+    if (ActOnScreens(startNext))
+        return true;
+    return ActOnBox();
+}
+
+int AutoPlayer::Play(int levels, const std::function<void(const LevelLine&)>& report,
+                     const std::atomic<bool>* quit) {
+    stopReason_.clear();
+    Level* level = FindLevel();
+    if (level == nullptr || level->gameState == nullptr) {
+        stopReason_ = "there is no level to play";
+        return 0;
+    }
+    level_ = engine::Ref<Level>(level);
+    const std::shared_ptr<GameStateValue> gameState = level->gameState;
+    const GameStateValue::HandlerType listener([this](GameState s) { OnGameState(s); });
+    gameState->AddListener(listener);
+
+    const int freedAtStart = freedLevels_;
+    int reported = 0;
+    int idleFrames = 0;
+    while (stopReason_.empty()) {
+        if (quit != nullptr && *quit) {
+            stopReason_ = "asked to quit";
+            break;
+        }
+        if (playing_ && freed_ && IsWaitingForNextBox()) {
+            LevelLine line = *playing_;
+            playing_.reset();
+            freed_ = false;
+            if (const SaveGameManager* save = SaveGameManager::Instance()) {
+                line.coins = save->Money();
+                line.gems = save->Gems();
+            }
+            if (report)
+                report(line);
+            ++reported;
+            idleFrames = 0;
+        }
+        if (reported >= levels)
+            break;
+        if (Act(freedLevels_ - freedAtStart < levels)) {
+            idleFrames = 0;
+            continue;
+        }
+        if (!stopReason_.empty())
+            break;
+        world_.Frame();
+        if (++idleFrames > kStuckFrames) {
+            stopReason_ = "nothing moved on for " + std::to_string(kStuckFrames / 60) +
+                          " seconds of play; " + DescribeScreen();
+        }
+    }
+    gameState->RemoveListener(listener);
+    if (!stopReason_.empty() && stopReason_ != "asked to quit") {
+        engine::Log::Error("The built-in player stopped after " + std::to_string(reported) +
+                           " of " + std::to_string(levels) + " levels: " + stopReason_);
+    }
+    return reported;
+}
+
+}  // namespace content

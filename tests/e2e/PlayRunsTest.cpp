@@ -1,0 +1,92 @@
+// The built-in player through the flapjack executable: levels played from a
+// fresh data folder, the save they leave, and a second run going on from it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "e2e/RunFlapjack.h"
+#include "engine/storage/TempFolder.h"
+
+namespace {
+
+using e2e::RunFlapjack;
+using e2e::RunResult;
+using nlohmann::json;
+using testing_support::ReadFile;
+using testing_support::TempFolder;
+
+// The numbers of the level lines, in the order printed.
+std::vector<int> LevelsPlayed(const std::string& output) {
+    static const std::regex line(
+        R"(level (\d+): box (\S+), (\d+) taps, (\d+) moves left, part (\S+), (\d+) coins, (\d+) gems)");
+    std::vector<int> levels;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line);
+         it != std::sregex_iterator(); ++it)
+        levels.push_back(std::stoi((*it)[1]));
+    return levels;
+}
+
+std::vector<int> Range(int from, int to) {
+    std::vector<int> levels;
+    for (int level = from; level <= to; ++level)
+        levels.push_back(level);
+    return levels;
+}
+
+class PlayRunsTest : public ::testing::Test {
+  protected:
+    RunResult Play(int levels) {
+        return RunFlapjack("--levels " + std::to_string(levels) + " --data-dir " +
+                           folder.Path().string());
+    }
+    json Record() const {
+        return json::parse(ReadFile(folder / "savegame.json")).at("SaveData100").at("value");
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(PlayRunsTest, ThreeLevelsFromAFreshStartAndASecondRunGoesOn) {
+    const RunResult first = Play(3);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(LevelsPlayed(first.output), Range(1, 3)) << first.output;
+    EXPECT_NE(first.output.find("played 3 of 3 levels"), std::string::npos) << first.output;
+    EXPECT_EQ(Record().at("level"), 4) << "the quit wrote the save";
+    const int coins = Record().at("money");
+    EXPECT_GT(coins, 0);
+
+    const RunResult second = Play(1);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(LevelsPlayed(second.output), Range(4, 4)) << second.output;
+    EXPECT_EQ(Record().at("level"), 5);
+    EXPECT_GT(Record().at("money").get<int>(), coins);
+}
+
+// Past the free order's three boxes the player orders packs; at level 11 the
+// kitchen opens.
+TEST_F(PlayRunsTest, ThirtyLevelsOrderPacksAndOpenRooms) {
+    const RunResult run = Play(30);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(LevelsPlayed(run.output), Range(1, 30)) << run.output;
+    const json record = Record();
+    EXPECT_EQ(record.at("level"), 31);
+    EXPECT_GT(record.at("orderCount").get<int>(), 1) << "packs were ordered";
+    EXPECT_EQ(record.at("openRooms").size(), 4u) << "a room for every ten levels";
+}
+
+TEST_F(PlayRunsTest, TwelveLevelsCrossLevelElevenAndOpenTheSecondRoom) {
+    const RunResult run = Play(12);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(LevelsPlayed(run.output), Range(1, 12)) << run.output;
+    const json record = Record();
+    EXPECT_EQ(record.at("level"), 13);
+    EXPECT_EQ(record.at("openRooms").size(), 2u) << record.dump();
+}
+
+}  // namespace
