@@ -16,15 +16,19 @@ namespace content {
 
 std::atomic<bool> g_quitRequested{false};
 
-namespace {
-
-bool InLevelMode(const engine::World& world) {
+LevelMode* CurrentLevelMode(const engine::World& world) {
     for (auto* controller : world.FindObjectsOfType<Tavrel::Base::GameModeController>()) {
         LevelMode* mode = nullptr;
         if (controller->TryGetCurrentGameMode(mode))
-            return true;
+            return mode;
     }
-    return false;
+    return nullptr;
+}
+
+namespace {
+
+bool InLevelMode(const engine::World& world) {
+    return CurrentLevelMode(world) != nullptr;
 }
 
 }  // namespace

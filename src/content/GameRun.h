@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <optional>
 
+namespace engine {
+class World;
+}
+class LevelMode;
+
 namespace content {
 
 struct RunOptions {
@@ -18,6 +23,9 @@ struct RunOptions {
 
 // Set from a signal handler: the run quits at the end of the current frame.
 extern std::atomic<bool> g_quitRequested;
+
+// The level mode when it is Main's current mode, else null.
+LevelMode* CurrentLevelMode(const engine::World& world);
 
 // Returns the process exit code.
 int RunGame(const RunOptions& options);

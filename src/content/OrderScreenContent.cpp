@@ -5,8 +5,8 @@
 
 #include "base/ui/UiElementsCollection.h"
 #include "base/values/IntValue.h"
+#include "content/ScreenWidgets.h"
 #include "engine/core/Object.h"
-#include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -31,11 +31,7 @@ namespace {
 using engine::Object;
 using engine::Ref;
 using engine::Vector2;
-
-// Anchors of the canvas (0..1), positions and sizes in canvas units.
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
+using namespace widgets;
 
 constexpr Vector2 kButtonSize{900.0f, 420.0f};
 constexpr float kButtonSpacing = 460.0f;
@@ -44,62 +40,6 @@ constexpr float kStarStep = 60.0f;
 constexpr int kPopUpButtons = 2;
 
 // ---------------------------------------------------------------- widgets
-
-Object* Widget(Object& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size) {
-    Object* object = parent.world().CreateObject(std::move(name), &parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
-
-Object* Layer(Object& parent, std::string name) {
-    Object* object = parent.world().CreateObject(std::move(name), &parent);
-    object->AddComponent<engine::RectTransform>()->Stretch();
-    return object;
-}
-
-engine::Image* Picture(Object& object, bool catchesTaps = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->raycastTarget = catchesTaps;
-    return image;
-}
-
-engine::Text* Label(Object& parent, std::string name, std::string text, Vector2 anchor = kCentre,
-                    Vector2 position = {0.0f, 0.0f}, Vector2 size = {200.0f, 60.0f}) {
-    Object* object = Widget(parent, std::move(name), anchor, position, size);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->raycastTarget = false;
-    return label;
-}
-
-TavrelButton* MakeButton(Object& parent, std::string name, Vector2 position, Vector2 size,
-                         std::string caption, const OrderScreenAssets& assets) {
-    Object* object = Widget(parent, std::move(name), kCentre, position, size);
-    Picture(*object, true);
-    object->AddComponent<engine::Button>();
-    auto* button = object->AddComponent<TavrelButton>();
-    button->tapSfx = assets.tapSfx;
-    if (!caption.empty())
-        Label(*object, "Caption", std::move(caption));
-    return button;
-}
-
-// Screen roots stay inactive until the UiManager shows their copy.
-Object* ScreenRoot(engine::World& world, std::string name) {
-    Object* root = world.CreateTemplate(std::move(name));
-    root->SetActive(false);
-    root->AddComponent<engine::RectTransform>()->Stretch();
-    return root;
-}
-
-// A full-screen backdrop: taps stop on the screen.
-void Backdrop(Object& root) {
-    Object* backdrop = Layer(root, "Backdrop");
-    backdrop->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
-}
 
 // A renderer of its own look (a material of its own name), so that a tint
 // given to one copy stays on it.
@@ -183,13 +123,15 @@ OrderButton* MakeOrderButton(engine::World& world, Object* parent, std::string n
 
     const Vector2 payPlace{220.0f, -110.0f};
     const Vector2 paySize{360.0f, 130.0f};
-    TavrelButton* price = MakeButton(*body, "PriceBtn", payPlace, paySize, "", assets);
+    TavrelButton* price =
+        MakeButton(*body, "PriceBtn", kCentre, payPlace, paySize, "", assets.tapSfx);
     button->priceButtonFree =
         Ref<Object>(&Label(price->gameObject(), "Free", "免费")->gameObject());
     button->priceButtonPrice = Ref<engine::Text>(Label(price->gameObject(), "Price", "0"));
     price->AddListener(button, &OrderButton::OnClicked);
     button->priceButton = Ref<TavrelButton>(price);
-    TavrelButton* video = MakeButton(*body, "RvBtn", payPlace, paySize, "看视频领取", assets);
+    TavrelButton* video =
+        MakeButton(*body, "RvBtn", kCentre, payPlace, paySize, "看视频领取", assets.tapSfx);
     video->AddListener(button, &OrderButton::OnClicked);
     video->gameObject().SetActive(false);
     button->rvButton = Ref<TavrelButton>(video);
@@ -210,27 +152,26 @@ std::shared_ptr<const OrderData> OrElse(const std::shared_ptr<const OrderData>& 
 }
 
 OrderOverlay* BuildOrderOverlay(engine::World& world, const OrderScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "OrderOverlay");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<OrderOverlay>();
+    auto* overlay = MakeOverlay<OrderOverlay>(world, "OrderOverlay");
+    Object& root = overlay->gameObject();
     overlay->orderManager = assets.orderManager;
     overlay->buttonSpacing = kButtonSpacing;
 
-    Object* shop = Widget(*root, "Shop", kCentre, {0.0f, 0.0f}, {1000.0f, 1700.0f});
+    Object* shop = Widget(root, "Shop", kCentre, {0.0f, 0.0f}, {1000.0f, 1700.0f});
     engine::Text* title =
         Label(*shop, "ShopTitle", "订购", kCentre, {0.0f, 700.0f}, {800.0f, 120.0f});
     overlay->shopTitle = Ref<engine::Transform>(&title->transform());
     // Hints pointing at the first and the second button of the first orders.
     for (int i = 0; i < 2; ++i) {
         Object* hint =
-            Widget(*root, "OrderTutorial" + std::to_string(i), kCentre,
+            Widget(root, "OrderTutorial" + std::to_string(i), kCentre,
                    {380.0f, 700.0f - kButtonSpacing * static_cast<float>(i + 1)}, {120.0f, 120.0f});
         Picture(*hint);
         hint->SetActive(false);
         overlay->orderTutorials.emplace_back(hint);
     }
 
-    Object* coins = Widget(*root, "CoinsForRv", kTopRight, {-200.0f, -120.0f}, {300.0f, 110.0f});
+    Object* coins = Widget(root, "CoinsForRv", kTopRight, {-200.0f, -120.0f}, {300.0f, 110.0f});
     auto* coinsForRv = coins->AddComponent<CoinsForRv>();
     coinsForRv->rvPlacementId = "coin_tkrb";
     Object* coinsButton = Layer(*coins, "Button");
@@ -248,16 +189,15 @@ OrderOverlay* BuildOrderOverlay(engine::World& world, const OrderScreenAssets& a
 }
 
 OrderOverlayPopUp* BuildOrderPopUp(engine::World& world, const OrderScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "OrderOverlayPopUp");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<OrderOverlayPopUp>();
+    auto* overlay = MakeOverlay<OrderOverlayPopUp>(world, "OrderOverlayPopUp");
+    Object& root = overlay->gameObject();
     overlay->orderManager = assets.orderManager;
     overlay->freeOrder =
         OrElse(assets.freeOrder, assets.orderManager ? assets.orderManager->free : nullptr);
     overlay->epicOrder =
         OrElse(assets.epicOrder, assets.orderManager ? assets.orderManager->epic : nullptr);
 
-    Object* window = Widget(*root, "Window", kCentre, {0.0f, 0.0f}, {1000.0f, 1300.0f});
+    Object* window = Widget(root, "Window", kCentre, {0.0f, 0.0f}, {1000.0f, 1300.0f});
     Picture(*window, true);
     Label(*window, "Title", "订购", kTop, {0.0f, -80.0f}, {800.0f, 120.0f});
     // The pop-up's buttons read their stars from the right, next to the close button.
@@ -268,8 +208,8 @@ OrderOverlayPopUp* BuildOrderPopUp(engine::World& world, const OrderScreenAssets
             ->gameObject()
             .SetActive(false);
     }
-    TavrelButton* close =
-        MakeButton(*window, "CloseBtn", {420.0f, 580.0f}, {120.0f, 120.0f}, "X", assets);
+    TavrelButton* close = MakeButton(*window, "CloseBtn", kCentre, {420.0f, 580.0f},
+                                     {120.0f, 120.0f}, "X", assets.tapSfx);
     close->AddListener(overlay, &OrderOverlayPopUp::OnCloseClicked);
     return overlay;
 }

@@ -7,6 +7,7 @@
 #include "base/util/Layers.h"
 #include "base/values/BoolValue.h"
 #include "base/values/FloatValue.h"
+#include "content/ScreenWidgets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/fx/TweenAnimation.h"
@@ -53,77 +54,10 @@ using engine::Object;
 using engine::Ref;
 using engine::Vector2;
 using Tavrel::Base::Layers;
-
-// Anchors of the canvas (0..1), positions and sizes in canvas units.
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kCentre{0.5f, 0.5f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
-constexpr Vector2 kBottomRight{1.0f, 0.0f};
-constexpr Vector2 kLeft{0.0f, 0.5f};
+using namespace widgets;
 
 constexpr int kWorldSlots = 10;
 constexpr int kTokenIcons = 3;
-
-Object* Widget(Object& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size) {
-    Object* object = parent.world().CreateObject(std::move(name), &parent);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return object;
-}
-
-// A rectangle over the whole parent.
-Object* Layer(Object& parent, std::string name) {
-    Object* object = parent.world().CreateObject(std::move(name), &parent);
-    object->AddComponent<engine::RectTransform>()->Stretch();
-    return object;
-}
-
-// Screen roots stay inactive until the UiManager shows their copy.
-Object* ScreenRoot(engine::World& world, std::string name) {
-    Object* root = world.CreateTemplate(std::move(name));
-    root->SetActive(false);
-    root->AddComponent<engine::RectTransform>()->Stretch();
-    return root;
-}
-
-// A full-screen backdrop: taps stop on the overlay.
-void Backdrop(Object& root) {
-    Object* backdrop = Layer(root, "Backdrop");
-    backdrop->AddComponent<engine::Image>()->color = engine::Color(0.0f, 0.0f, 0.0f, 0.6f);
-}
-
-engine::Image* Picture(Object& object, bool catchesTaps = false) {
-    auto* image = object.AddComponent<engine::Image>();
-    image->raycastTarget = catchesTaps;
-    return image;
-}
-
-engine::Text* Label(Object& parent, std::string name, std::string text, Vector2 anchor = kCentre,
-                    Vector2 position = {0.0f, 0.0f}, Vector2 size = {200.0f, 60.0f}) {
-    Object* object = Widget(parent, std::move(name), anchor, position, size);
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = std::move(text);
-    label->raycastTarget = false;
-    return label;
-}
-
-template <class B = TavrelButton>
-B* MakeButton(Object& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
-              std::string caption, const ScreenAssets& assets) {
-    Object* object = Widget(parent, std::move(name), anchor, position, size);
-    Picture(*object, true);
-    object->AddComponent<engine::Button>();
-    auto* button = object->AddComponent<B>();
-    button->tapSfx = assets.tapSfx;
-    if (!caption.empty())
-        Label(*object, "Caption", std::move(caption));
-    return button;
-}
 
 // A coin or gem burst: emits for half a second, its particles live a second.
 engine::ParticleSystem* BurstTemplate(engine::World& world, std::string name, int caughtBy,
@@ -232,8 +166,8 @@ PuzzleSubPanel* MakePuzzleSubPanel(Object& root) {
 }
 
 BuildSubHouse* MakeHouseButton(Object& parent, const ScreenAssets& assets) {
-    TavrelButton* button =
-        MakeButton(parent, "House", kBottomLeft, {150.0f, 160.0f}, {200.0f, 200.0f}, "", assets);
+    TavrelButton* button = MakeButton(parent, "House", kBottomLeft, {150.0f, 160.0f},
+                                      {200.0f, 200.0f}, "", assets.tapSfx);
     Object& object = button->gameObject();
     auto* house = object.AddComponent<BuildSubHouse>();
     house->goToHouse = Ref<TavrelButton>(button);
@@ -257,7 +191,7 @@ BuildSubHouse* MakeHouseButton(Object& parent, const ScreenAssets& assets) {
 
 BuildSubAutoBuild* MakeAutoBuildButton(Object& parent, const ScreenAssets& assets) {
     TavrelButton* button = MakeButton(parent, "AutoBuild", kBottomRight, {-150.0f, 160.0f},
-                                      {200.0f, 200.0f}, "", assets);
+                                      {200.0f, 200.0f}, "", assets.tapSfx);
     Object& object = button->gameObject();
     object.AddComponent<engine::Animator>();
     auto* autoBuild = object.AddComponent<BuildSubAutoBuild>();
@@ -273,7 +207,7 @@ BuildSubAutoBuild* MakeAutoBuildButton(Object& parent, const ScreenAssets& asset
 
 BuildSubChallenge* MakeChallengeButton(Object& parent, const ScreenAssets& assets) {
     TavrelButton* button =
-        MakeButton(parent, "Challenge", kLeft, {110.0f, 0.0f}, {160.0f, 160.0f}, "", assets);
+        MakeButton(parent, "Challenge", kLeft, {110.0f, 0.0f}, {160.0f, 160.0f}, "", assets.tapSfx);
     Object& object = button->gameObject();
     auto* challenge = object.AddComponent<BuildSubChallenge>();
     challenge->challengeBtn = Ref<TavrelButton>(button);
@@ -294,19 +228,19 @@ BuildSubPanel* MakeBuildSubPanel(Object& root, const ScreenAssets& assets) {
     auto* subPanel = object->AddComponent<BuildSubPanel>();
     subPanel->challengeDB = assets.challengeDB;
     // The invisible twin of the open button over the next box, behind the rest.
-    TavrelButton* overBox =
-        MakeButton(*object, "OpenOverBoxBtn", kCentre, {0.0f, 0.0f}, {300.0f, 300.0f}, "", assets);
+    TavrelButton* overBox = MakeButton(*object, "OpenOverBoxBtn", kCentre, {0.0f, 0.0f},
+                                       {300.0f, 300.0f}, "", assets.tapSfx);
     overBox->GetComponent<engine::Image>()->color = engine::Color(1.0f, 1.0f, 1.0f, 0.0f);
     overBox->gameObject().SetActive(false);
     subPanel->openOverBoxBtn = Ref<TavrelButton>(overBox);
     const Vector2 flowPlace{0.0f, 200.0f};
     const Vector2 flowSize{420.0f, 160.0f};
     subPanel->openBtn = Ref<TavrelButton>(
-        MakeButton(*object, "OpenBtn", kBottom, flowPlace, flowSize, "打开", assets));
+        MakeButton(*object, "OpenBtn", kBottom, flowPlace, flowSize, "打开", assets.tapSfx));
     subPanel->orderBtn = Ref<TavrelButton>(
-        MakeButton(*object, "OrderBtn", kBottom, flowPlace, flowSize, "订购", assets));
+        MakeButton(*object, "OrderBtn", kBottom, flowPlace, flowSize, "订购", assets.tapSfx));
     subPanel->nineSlotBtn = Ref<TavrelButton>(
-        MakeButton(*object, "NineSlotBtn", kBottom, flowPlace, flowSize, "抽奖", assets));
+        MakeButton(*object, "NineSlotBtn", kBottom, flowPlace, flowSize, "抽奖", assets.tapSfx));
     for (const auto& flow : {subPanel->openBtn, subPanel->orderBtn, subPanel->nineSlotBtn})
         flow->gameObject().SetActive(false);
     subPanel->house = Ref<BuildSubHouse>(MakeHouseButton(*object, assets));
@@ -359,8 +293,8 @@ IngamePanel* BuildIngamePanel(engine::World& world, const ScreenAssets& assets) 
         MakeCounter(*root, {"CoinCounter", kTopLeft, {170.0f, -80.0f}, Layers::UICoinCounter}));
     panel->gemCounter = Ref<CoinCounter>(
         MakeCounter(*root, {"GemCounter", kTopRight, {-170.0f, -80.0f}, Layers::UIGemCounter}));
-    TavrelButton* options =
-        MakeButton(*root, "OptionsBtn", kTopRight, {-70.0f, -190.0f}, {100.0f, 100.0f}, "", assets);
+    TavrelButton* options = MakeButton(*root, "OptionsBtn", kTopRight, {-70.0f, -190.0f},
+                                       {100.0f, 100.0f}, "", assets.tapSfx);
     options->Button()->onClick.AddListener(panel, &IngamePanel::OnOptionsClicked);
     panel->optionsBtn = Ref<TavrelButton>(options);
 
@@ -394,7 +328,7 @@ IngamePanel* BuildIngamePanel(engine::World& world, const ScreenAssets& assets) 
 ClaimTimingBtn* MakeTimingButton(Object& parent, std::string name, Vector2 position,
                                  const ScreenAssets& assets, Ref<engine::Transform>& needle) {
     auto* timing = MakeButton<ClaimTimingBtn>(parent, std::move(name), kCentre, position,
-                                              {640.0f, 200.0f}, "", assets);
+                                              {640.0f, 200.0f}, "", assets.tapSfx);
     Object& object = timing->gameObject();
     object.AddComponent<engine::Animator>();
     const char* names[] = {"AmountX2", "AmountX3", "AmountX4", "AmountX5"};
@@ -413,93 +347,88 @@ ClaimTimingBtn* MakeTimingButton(Object& parent, std::string name, Vector2 posit
 }
 
 LevelCompleteOverlay* BuildLevelComplete(engine::World& world, const ScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "LevelCompleteOverlay");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<LevelCompleteOverlay>();
-    Object* reward = Widget(*root, "Reward", kCentre, {0.0f, 200.0f}, {600.0f, 300.0f});
+    auto* overlay = MakeOverlay<LevelCompleteOverlay>(world, "LevelCompleteOverlay");
+    Object& root = overlay->gameObject();
+    Object* reward = Widget(root, "Reward", kCentre, {0.0f, 200.0f}, {600.0f, 300.0f});
     overlay->rewardT = Ref<engine::Transform>(&reward->transform());
     overlay->coinCounter = Ref<CoinCounter>(
         MakeCounter(*reward, {"LevelCoinCounter", kCentre, {0.0f, 0.0f}, Layers::UICoinCounter}));
-    Object* low = Widget(*root, "GoldPosLow", kCentre, {0.0f, -100.0f}, {10.0f, 10.0f});
+    Object* low = Widget(root, "GoldPosLow", kCentre, {0.0f, -100.0f}, {10.0f, 10.0f});
     overlay->goldPosLowT = Ref<engine::Transform>(&low->transform());
-    overlay->claimBtn = Ref<TavrelButton>(
-        MakeButton(*root, "ClaimBtn", kCentre, {0.0f, -500.0f}, {360.0f, 140.0f}, "领取", assets));
+    overlay->claimBtn = Ref<TavrelButton>(MakeButton(root, "ClaimBtn", kCentre, {0.0f, -500.0f},
+                                                     {360.0f, 140.0f}, "领取", assets.tapSfx));
     overlay->claimBtn->gameObject().SetActive(false);
     overlay->claimRvBtn = Ref<TavrelButton>(MakeButton(
-        *root, "ClaimRvBtn", kCentre, {0.0f, -340.0f}, {360.0f, 140.0f}, "双倍领取", assets));
+        root, "ClaimRvBtn", kCentre, {0.0f, -340.0f}, {360.0f, 140.0f}, "双倍领取", assets.tapSfx));
     overlay->claimRvBtn->gameObject().SetActive(false);
     overlay->claimTimingRvBtn = Ref<ClaimTimingBtn>(MakeTimingButton(
-        *root, "ClaimTimingRvBtn", {0.0f, -220.0f}, assets, overlay->timingIndicator));
+        root, "ClaimTimingRvBtn", {0.0f, -220.0f}, assets, overlay->timingIndicator));
     overlay->claimX2Sfx = assets.claimX2Sfx;
     overlay->claimTimingSfx = assets.claimTimingSfx;
     return overlay;
 }
 
 LevelCompletePetOverlay* BuildPetOverlay(engine::World& world, const ScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "LevelCompletePetOverlay");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<LevelCompletePetOverlay>();
-    Object* hat = Widget(*root, "AdoptHat", kCentre, {0.0f, -300.0f}, {420.0f, 160.0f});
-    TavrelButton* adopt =
-        MakeButton(*hat, "AdoptBtn", kCentre, {0.0f, 0.0f}, {420.0f, 160.0f}, "领养", assets);
+    auto* overlay = MakeOverlay<LevelCompletePetOverlay>(world, "LevelCompletePetOverlay");
+    Object& root = overlay->gameObject();
+    Object* hat = Widget(root, "AdoptHat", kCentre, {0.0f, -300.0f}, {420.0f, 160.0f});
+    TavrelButton* adopt = MakeButton(*hat, "AdoptBtn", kCentre, {0.0f, 0.0f}, {420.0f, 160.0f},
+                                     "领养", assets.tapSfx);
     adopt->Button()->onClick.AddListener(overlay, &LevelCompletePetOverlay::AdoptClicked);
     overlay->adoptHat = Ref<Object>(hat);
-    TavrelButton* decline =
-        MakeButton(*root, "DeclineBtn", kCentre, {0.0f, -520.0f}, {300.0f, 110.0f}, "放弃", assets);
+    TavrelButton* decline = MakeButton(root, "DeclineBtn", kCentre, {0.0f, -520.0f},
+                                       {300.0f, 110.0f}, "放弃", assets.tapSfx);
     decline->Button()->onClick.AddListener(overlay, &LevelCompletePetOverlay::DeclineClicked);
     return overlay;
 }
 
 KeyOverlay* BuildKeyOverlay(engine::World& world, const ScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "KeyOverlay");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<KeyOverlay>();
-    overlay->useBtn = Ref<TavrelButton>(
-        MakeButton(*root, "UseBtn", kCentre, {0.0f, -400.0f}, {360.0f, 140.0f}, "使用", assets));
+    auto* overlay = MakeOverlay<KeyOverlay>(world, "KeyOverlay");
+    Object& root = overlay->gameObject();
+    overlay->useBtn = Ref<TavrelButton>(MakeButton(root, "UseBtn", kCentre, {0.0f, -400.0f},
+                                                   {360.0f, 140.0f}, "使用", assets.tapSfx));
     return overlay;
 }
 
 BoxCoinOverlay* BuildBoxCoinOverlay(engine::World& world, const ScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "BoxCoinOverlay");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<BoxCoinOverlay>();
-    overlay->amountTxt = Ref<engine::Text>(Label(*root, "Amount", "0", kCentre, {0.0f, 100.0f}));
-    overlay->collectBtn = Ref<TavrelButton>(MakeButton(
-        *root, "CollectBtn", kCentre, {0.0f, -400.0f}, {360.0f, 140.0f}, "领取", assets));
+    auto* overlay = MakeOverlay<BoxCoinOverlay>(world, "BoxCoinOverlay");
+    Object& root = overlay->gameObject();
+    overlay->amountTxt = Ref<engine::Text>(Label(root, "Amount", "0", kCentre, {0.0f, 100.0f}));
+    overlay->collectBtn = Ref<TavrelButton>(MakeButton(root, "CollectBtn", kCentre, {0.0f, -400.0f},
+                                                       {360.0f, 140.0f}, "领取", assets.tapSfx));
     return overlay;
 }
 
 // ---------------------------------------------------------------- item-complete overlay
 
 ItemCompleteOverlay* BuildItemComplete(engine::World& world, const ScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "ItemCompleteOverlay");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<ItemCompleteOverlay>();
+    auto* overlay = MakeOverlay<ItemCompleteOverlay>(world, "ItemCompleteOverlay");
+    Object& root = overlay->gameObject();
     overlay->itemCollect = assets.itemCollect;
     overlay->itemSell = assets.itemSell;
     overlay->economyManager = assets.economy;
-    Object* banner = Widget(*root, "Banner", kCentre, {0.0f, 600.0f}, {700.0f, 160.0f});
+    Object* banner = Widget(root, "Banner", kCentre, {0.0f, 600.0f}, {700.0f, 160.0f});
     overlay->animator = Ref<engine::Animator>(banner->AddComponent<engine::Animator>());
-    Object* sticker = Widget(*root, "Sticker", kCentre, {0.0f, 420.0f}, {160.0f, 160.0f});
+    Object* sticker = Widget(root, "Sticker", kCentre, {0.0f, 420.0f}, {160.0f, 160.0f});
     overlay->sticker = Ref<engine::Renderer>(sticker->AddComponent<engine::Renderer>());
 
-    Object* collectHat = Widget(*root, "CollectHat", kCentre, {0.0f, -420.0f}, {420.0f, 160.0f});
+    Object* collectHat = Widget(root, "CollectHat", kCentre, {0.0f, -420.0f}, {420.0f, 160.0f});
     TavrelButton* collect = MakeButton(*collectHat, "CollectBtn", kCentre, {0.0f, 0.0f},
-                                       {420.0f, 160.0f}, "收下", assets);
+                                       {420.0f, 160.0f}, "收下", assets.tapSfx);
     collect->Button()->onClick.AddListener(overlay, &ItemCompleteOverlay::OnCollectClicked);
     collectHat->SetActive(false);
     overlay->collectHat = Ref<Object>(collectHat);
 
-    Object* sellObject = Layer(*root, "SellHat");
+    Object* sellObject = Layer(root, "SellHat");
     auto* sellHat = sellObject->AddComponent<ItemCompleteSellHat>();
     sellHat->valueText =
         Ref<engine::Text>(Label(*sellObject, "Value", "0", kCentre, {0.0f, -100.0f}));
     sellHat->sellBtn = Ref<TavrelButton>(MakeButton(
-        *sellObject, "SellBtn", kCentre, {0.0f, -520.0f}, {360.0f, 140.0f}, "卖出", assets));
+        *sellObject, "SellBtn", kCentre, {0.0f, -520.0f}, {360.0f, 140.0f}, "卖出", assets.tapSfx));
     sellHat->sellBtn->gameObject().SetActive(false);
     sellHat->sellX2RvBtn =
         Ref<TavrelButton>(MakeButton(*sellObject, "SellX2RvBtn", kCentre, {0.0f, -360.0f},
-                                     {360.0f, 140.0f}, "双倍卖出", assets));
+                                     {360.0f, 140.0f}, "双倍卖出", assets.tapSfx));
     sellHat->sellX2RvBtn->gameObject().SetActive(false);
     sellHat->sellTimingRvBtn = Ref<ClaimTimingBtn>(MakeTimingButton(
         *sellObject, "SellTimingRvBtn", {0.0f, -240.0f}, assets, sellHat->timingIndicator));
@@ -519,8 +448,8 @@ BuildOverlay* BuildBuildOverlay(engine::World& world, const ScreenAssets& assets
     widgetRoot->AddComponent<engine::RectTransform>()->SetSizeDelta({220.0f, 120.0f});
     auto* widget = widgetRoot->AddComponent<BuildSlotUi>();
     const auto action = [&](const char* name, const std::shared_ptr<ItemBuildSlotEvent>& event) {
-        auto* button =
-            MakeButton(*widgetRoot, name, kCentre, {0.0f, 0.0f}, {200.0f, 100.0f}, name, assets);
+        auto* button = MakeButton(*widgetRoot, name, kCentre, {0.0f, 0.0f}, {200.0f, 100.0f}, name,
+                                  assets.tapSfx);
         button->gameObject().SetActive(false);
         auto* slotAction = button->gameObject().AddComponent<BuildSlotUiAction>();
         slotAction->buildSlotEvent = event;
@@ -538,22 +467,13 @@ BuildOverlay* BuildBuildOverlay(engine::World& world, const ScreenAssets& assets
 
 // The start offer: for now only its close button, which starts the level.
 OfferOverlay* BuildOfferOverlay(engine::World& world, const ScreenAssets& assets) {
-    Object* root = ScreenRoot(world, "OfferOverlay");
-    Backdrop(*root);
-    auto* overlay = root->AddComponent<OfferOverlay>();
-    auto* close =
-        MakeButton(*root, "Close", kTopRight, {-90.0f, -140.0f}, {120.0f, 120.0f}, "X", assets);
+    auto* overlay = MakeOverlay<OfferOverlay>(world, "OfferOverlay");
+    Object& root = overlay->gameObject();
+    auto* close = MakeButton(root, "Close", kTopRight, {-90.0f, -140.0f}, {120.0f, 120.0f}, "X",
+                             assets.tapSfx);
     close->AddListener(overlay, &OfferOverlay::OnCloseClicked);
     overlay->closeBtn = Ref<TavrelButton>(close);
     return overlay;
-}
-
-// Screens these ones open whose own content comes with their features.
-template <class T>
-T* BuildPlainOverlay(engine::World& world, std::string name) {
-    Object* root = ScreenRoot(world, std::move(name));
-    Backdrop(*root);
-    return root->AddComponent<T>();
 }
 
 }  // namespace
@@ -566,10 +486,11 @@ void BuildScreenTemplates(engine::World& world, const ScreenAssets& assets,
     collection.panels.emplace_back(BuildKeyOverlay(world, assets));
     collection.panels.emplace_back(BuildBoxCoinOverlay(world, assets));
     collection.panels.emplace_back(BuildItemComplete(world, assets));
-    collection.panels.emplace_back(BuildPlainOverlay<OptionsOverlay>(world, "OptionsOverlay"));
-    collection.panels.emplace_back(BuildPlainOverlay<ExitGameOverlay>(world, "ExitGameOverlay"));
-    collection.panels.emplace_back(BuildPlainOverlay<ChallengeOverlay>(world, "ChallengeOverlay"));
-    collection.panels.emplace_back(BuildPlainOverlay<AutoBuildOverlay>(world, "AutoBuildOverlay"));
+    // Screens these ones open whose own content comes with their features.
+    collection.panels.emplace_back(MakeOverlay<OptionsOverlay>(world, "OptionsOverlay"));
+    collection.panels.emplace_back(MakeOverlay<ExitGameOverlay>(world, "ExitGameOverlay"));
+    collection.panels.emplace_back(MakeOverlay<ChallengeOverlay>(world, "ChallengeOverlay"));
+    collection.panels.emplace_back(MakeOverlay<AutoBuildOverlay>(world, "AutoBuildOverlay"));
     collection.panels.emplace_back(BuildBuildOverlay(world, assets));
     collection.panels.emplace_back(BuildOfferOverlay(world, assets));
     // Laid over the play field while the foam is tapped: it must not catch taps.

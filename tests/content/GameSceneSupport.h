@@ -11,9 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/modes/GameModeController.h"
 #include "base/ui/UiManager.h"
 #include "content/GameContent.h"
+#include "content/GameRun.h"
 #include "content/player/AutoPlayer.h"
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveGameManager.h"
@@ -54,14 +54,7 @@ class GameScene {
         return lines;
     }
 
-    LevelMode* Mode() const {
-        for (auto* controller : world.FindObjectsOfType<Tavrel::Base::GameModeController>()) {
-            LevelMode* mode = nullptr;
-            if (controller->TryGetCurrentGameMode(mode))
-                return mode;
-        }
-        return nullptr;
-    }
+    LevelMode* Mode() const { return content::CurrentLevelMode(world); }
     Level* GetLevel() const { return Mode() != nullptr ? Mode()->level.Get() : nullptr; }
     SaveGameManager* Save() const { return SaveGameManager::Instance(); }
     IngamePanel* Panel() const {

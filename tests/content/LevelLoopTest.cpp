@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,39 @@ TEST(LevelLoop, APartWithoutAFreeSlotWaitsForTheUnlockedSlot) {
     EXPECT_EQ(Slot(scene, 3)->GetItem()->Id().Id(), "Item_Armchair");
     for (int i = 0; i < 3; ++i)
         EXPECT_NE(Slot(scene, i)->GetItem(), nullptr) << "slot " << i << " kept its item";
+}
+
+// With the backlog empty the player orders; the pack's boxes all reach the
+// queue and the order stays booked while they are handed over.
+TEST(LevelLoop, AnOrderedPackFillsTheQueueAndIsNeverWiped) {
+    GameScene scene(Progress(4), [](TavrelConfig& config) {
+        config.startOffer = TavrelConfigBool([] { return false; });
+    });
+    ASSERT_TRUE(GameScene::Shown(scene.BuildSub()->orderBtn.Get()));
+    ASSERT_EQ(scene.Play(1).size(), 1u);
+    const SaveData110 record = scene.Save()->Snapshot();
+    EXPECT_EQ(record.orderCount, 2);
+    EXPECT_EQ(record.level, 5);
+    EXPECT_EQ(record.backlog.size(), 2u) << "three booked, one played";
+    EXPECT_EQ(scene.GetLevel()->GetBoxQueue()->Count(), 2);
+}
+
+// The app stopped while a freed part was on its way: it lands on the next start.
+TEST(LevelLoop, APartLeftInFlightLandsInItsSlotAfterARestart) {
+    SaveData110 saved = Progress(3);
+    const std::vector<int> first = {0};
+    saved.buildSlots = {SlotData(ItemId("Item_CoffeeTable"), first)};
+    saved.freePart = "CoffeeTable_LegsLeft";
+    saved.backlog = {Puzzle("Box_Small_02", "CoffeeTable_LegsRight")};
+    GameScene scene(saved, [](TavrelConfig& config) {
+        config.startOffer = TavrelConfigBool([] { return false; });
+    });
+    scene.Seconds(2.0f);
+    const SaveData110 record = scene.Save()->Snapshot();
+    EXPECT_EQ(record.freePart, "");
+    ASSERT_FALSE(record.buildSlots.empty());
+    EXPECT_EQ(record.buildSlots[0].parts, (std::set<int>{0, 1}));
+    EXPECT_TRUE(GameScene::Shown(scene.BuildSub()->openBtn.Get()));
 }
 
 TEST(LevelLoop, ALaterStartShowsTheStartOfferBeforeTheOpenButton) {

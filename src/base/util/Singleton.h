@@ -16,6 +16,15 @@ namespace Tavrel::Base {
 template <class T>
 class Singleton : public engine::Component {
   public:
+    // The live instance, else a quiet search (inactive objects included);
+    // null without one. For code that does without the singleton.
+    static T* Find() {
+        if (T* live = Stored().Get())
+            return live;
+        engine::World* world = engine::World::TryCurrent();
+        return world != nullptr ? world->FindObjectOfType<T>(true) : nullptr;
+    }
+
     // The live instance, or null (with an error log) when there is none.
     static T* Instance() {
         if (T* live = Stored().Get())

@@ -103,15 +103,15 @@ std::optional<engine::Vector2> BoxSolver::VisiblePoint(const engine::Collider& t
                     const engine::Vector3 screen =
                         camera->WorldToScreenPoint(frame.TransformPoint(local));
                     const engine::Vector2 point{screen.x, screen.y};
-                    // A point under the interface would go to the interface.
                     if (screen.z <= 0.0f || point.x < 1.0f || point.y < 1.0f ||
-                        point.x > width - 1.0f || point.y > height - 1.0f ||
-                        engine::Input::PointOverGui(point))
+                        point.x > width - 1.0f || point.y > height - 1.0f)
                         continue;
                     engine::RaycastHit hit;
                     if (engine::Physics::Raycast(camera->ScreenPointToRay(point), hit, rayLength_,
                                                  layerMask_) &&
-                        hit.collider.Get() == &target)
+                        hit.collider.Get() == &target &&
+                        // A point under the interface would go to the interface.
+                        !engine::Input::PointOverGui(point))
                         return point;
                 }
             }
@@ -202,7 +202,10 @@ float BoxSolver::DragRow(float x0, float x1) const {
         if (!engine::Input::PointOverGui({x0, y}) && !engine::Input::PointOverGui({x1, y}))
             return y;
     }
-    engine::Log::Warning("The UI covers the lower screen; the box is turned across it");
+    if (!warnedCoveredDrag_) {
+        engine::Log::Warning("The UI covers the lower screen; the box is turned across it");
+        warnedCoveredDrag_ = true;
+    }
     return kDragFirstRow;
 }
 

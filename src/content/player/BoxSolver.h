@@ -126,6 +126,7 @@ class BoxSolver {
     std::shared_ptr<Tavrel::Base::BoolValue> move_;
     engine::Handler<engine::Ref<BoxPart>> foldHandler_;
     engine::Handler<bool> moveHandler_;
+    mutable bool warnedCoveredDrag_ = false;  // said once per solver
     int foldsHeard_ = 0;
     int movesHeard_ = 0;
 };

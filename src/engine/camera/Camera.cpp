@@ -8,11 +8,20 @@ Camera* Camera::main() {
     World* world = World::TryCurrent();
     if (world == nullptr)
         return nullptr;
+    // Asked for many times a frame: the last answer holds while that camera
+    // is alive, on and tagged, as a scan would find it again.
+    static Ref<Camera> cached;
+    if (Camera* camera = cached.Get();
+        camera != nullptr && &camera->gameObject().world() == world &&
+        camera->isActiveAndEnabled() && camera->gameObject().tag() == kMainCameraTag)
+        return camera;
     for (Camera* camera : world->FindObjectsOfType<Camera>()) {
         if (camera->isActiveAndEnabled() && camera->gameObject().tag() == kMainCameraTag) {
+            cached = Ref<Camera>(camera);
             return camera;
         }
     }
+    cached = nullptr;
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ class Transform;
 struct Collision;
 
 class Component : public Entity {
-public:
+  public:
     Component() = default;
     // A copy keeps the authored fields (enabled) and nothing of the engine's state.
     Component(const Component& other) : Entity(other), enabled_(other.enabled_) {}
@@ -52,7 +52,7 @@ public:
     // start of a frame). Return true when the method is known.
     virtual bool OnMessage(std::string_view method, const std::string& argument);
 
-protected:
+  protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -65,7 +65,7 @@ protected:
     virtual void OnApplicationPause(bool paused);
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class World;
     friend class PhysicsWorld;
     friend class Object;
@@ -77,6 +77,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enabledState_ = false;
+    bool listed_ = false;  // in the world's frame list
     bool startQueued_ = false;
 };
 

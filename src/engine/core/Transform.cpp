@@ -17,7 +17,8 @@ glm::mat4 Trs(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
 }  // namespace
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
         Log::Error("'" + name() + "' cannot become a child of its own descendant");
         return;
@@ -42,13 +43,18 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent != nullptr && parent->gameObject().scene() != gameObject().scene()) {
         std::vector<Object*> tree;
         world.CollectTree(&gameObject(), tree);
-        for (Object* o : tree) o->scene_ = parent->gameObject().scene();
+        const bool wasTemplate = gameObject().IsTemplate();
+        for (Object* o : tree)
+            o->scene_ = parent->gameObject().scene();
+        if (wasTemplate)
+            world.ListTreeForFrames(&gameObject());
     }
     world.RefreshTree(&gameObject());
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return children_[static_cast<std::size_t>(index)];
 }
 
@@ -64,7 +70,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (next == nullptr) return nullptr;
+        if (next == nullptr)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -73,13 +80,15 @@ Transform* Transform::Find(std::string_view path) const {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_ != nullptr) t = t->parent_;
+    while (t->parent_ != nullptr)
+        t = t->parent_;
     return *t;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t != nullptr; t = t->parent_) {
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     }
     return false;
 }
@@ -98,17 +107,21 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_ == nullptr) {
         auto& roots = gameObject().world().roots_;
         std::erase(roots, &gameObject());
-        const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(roots.size())));
+        const auto at =
+            static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(roots.size())));
         roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(at), &gameObject());
         return;
     }
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
-    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    const auto at =
+        static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 glm::vec3 Transform::position() const {
     return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -136,16 +149,24 @@ glm::vec3 Transform::lossyScale() const {
     return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     const glm::mat4 local = Trs(localPosition_, localRotation_, localScale_);
     return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -155,7 +176,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
@@ -183,7 +206,8 @@ void Transform::Rotate(const glm::quat& delta, bool worldSpace) {
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 dir = target - position();
-    if (glm::length(dir) < 1e-6f) return;
+    if (glm::length(dir) < 1e-6f)
+        return;
     SetRotation(engine::LookRotation(dir, worldUp));
 }
 
@@ -191,10 +215,18 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
 
 namespace engine {
 
-glm::vec3 Transform::eulerAngles() const { return ToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Euler(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = Euler(degrees); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(Euler(degrees));
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = Euler(degrees);
+}
 void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
     Rotate(Euler(eulerDegrees), worldSpace);
 }

@@ -194,7 +194,26 @@ Object* World::CreateTemplate(std::string name) {
 
 void World::Register(Component* component) {
     Allocate(component);
+    ListForFrames(component);
+}
+
+// Templates never run: only components in a scene take part in the frame.
+void World::ListForFrames(Component* component) {
+    if (component->listed_ || component->object_->IsTemplate())
+        return;
+    component->listed_ = true;
     behaviours_.emplace_back(component);
+}
+
+void World::ListTreeForFrames(Object* object) {
+    std::vector<Object*> tree;
+    CollectTree(object, tree);
+    for (Object* o : tree) {
+        for (const auto& c : o->components_) {
+            if (c.get() != o->transform_)
+                ListForFrames(c.get());
+        }
+    }
 }
 
 void World::RefreshComponent(Component* c) {
@@ -333,7 +352,7 @@ Object* World::Clone(const Object& original, Object* parent, const ClonePose* po
         p.to->components_.push_back(std::move(copy));
     }
     for (Component* c : added)
-        behaviours_.emplace_back(c);
+        ListForFrames(c);
     if (follow != nullptr) {
         auto it = map.find(follow->Packed());
         *follow = it != map.end() ? it->second : EntityKey{};
@@ -638,6 +657,18 @@ void World::SendMessage(std::string objectName, std::string method, std::string 
     messages_.push_back({std::move(objectName), std::move(method), std::move(argument)});
 }
 
+// Components added during the pass wait for the next frame, as with a copy
+// of the list; the list itself only shrinks at the end of the frame.
+template <class F>
+void World::ForEachRunning(F&& hook) {
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = behaviours_[i].Get();
+        if (c != nullptr && c->enabledState_ && c->started_)
+            hook(*c);
+    }
+}
+
 void World::Frame() {
     TimeState& t = time_;
     ++t.frameCount;
@@ -661,34 +692,15 @@ void World::Frame() {
         t.inFixedStep = true;
         for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
             s->FixedStep(t.fixedDeltaTime);
-        const auto snapshot = behaviours_;
-        for (const auto& ref : snapshot) {
-            Component* c = ref.Get();
-            if (c != nullptr && c->enabledState_ && c->started_)
-                c->FixedUpdate();
-        }
+        ForEachRunning([](Component& c) { c.FixedUpdate(); });
         t.inFixedStep = false;
     }
 
-    {
-        const auto snapshot = behaviours_;
-        for (const auto& ref : snapshot) {
-            Component* c = ref.Get();
-            if (c != nullptr && c->enabledState_ && c->started_)
-                c->Update();
-        }
-    }
+    ForEachRunning([](Component& c) { c.Update(); });
     routines_.RunAfterUpdate();
     for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
         s->AfterRoutines();
-    {
-        const auto snapshot = behaviours_;
-        for (const auto& ref : snapshot) {
-            Component* c = ref.Get();
-            if (c != nullptr && c->enabledState_ && c->started_)
-                c->LateUpdate();
-        }
-    }
+    ForEachRunning([](Component& c) { c.LateUpdate(); });
     routines_.RunEndOfFrame();
     ProcessDestroyQueue();
     routines_.Compact();

@@ -137,6 +137,11 @@ class World {
     void Release(EntityKey key);
     Object* NewObject(std::string name, SceneHandle scene);
     void Register(Component* component);
+    void ListForFrames(Component* component);
+    template <class F>
+    void ForEachRunning(F&& hook);
+    // After a template's tree moved into a scene.
+    void ListTreeForFrames(Object* object);
     void RefreshComponent(Component* component);
     void RefreshTree(Object* object);
     void CollectTree(Object* object, std::vector<Object*>& out) const;

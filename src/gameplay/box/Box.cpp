@@ -276,7 +276,7 @@ engine::Routine Box::FreePartCo() {
     }
 
     // The level's pay: a token on the in-level panel and the box's coins.
-    if (auto* ui = gameObject().world().FindObjectOfType<Tavrel::Base::UiManager>(true)) {
+    if (auto* ui = Tavrel::Base::UiManager::Find()) {
         IngamePanel* panel = nullptr;
         if (ui->TryGetCurrentPanel(panel))
             panel->AddToken();

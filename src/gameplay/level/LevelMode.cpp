@@ -24,6 +24,7 @@
 #include "gameplay/level/routines/TransitionFromHouseRoutine.h"
 #include "gameplay/level/routines/TransitionToHouseRoutine.h"
 #include "gameplay/startup/Main.h"
+#include "gameplay/supply/BoxPack.h"
 #include "gameplay/supply/BoxPackEnterData.h"
 #include "gameplay/supply/BoxPackEnterRoutine.h"
 #include "gameplay/supply/BoxQueue.h"
@@ -210,6 +211,17 @@ engine::Routine LevelMode::ShowOpenOrOrderCo(bool onStartUp) {
         panel->ShowSubPanel<BuildSubPanel>();
         panel->SetAsMain(SavedLevel(), false);
     }
+    // The level goes on while a pack still drives past the queue: its boxes
+    // are booked in the backlog but not all queued yet, and an empty queue
+    // here would throw the bought order away.
+    auto delivering = engine::WaitWhile{[this] {
+        for (const BoxPack* pack : gameObject().world().FindObjectsOfType<BoxPack>()) {
+            if (pack->IsHandingOver())
+                return true;
+        }
+        return false;
+    }};
+    co_await delivering;
     SaveGameManager* save = Save();
     const Level* field = level.Get();
     const bool queueEmpty = field == nullptr || field->IsBoxQueueEmpty();

@@ -43,6 +43,8 @@ class BoxPack : public engine::Component {
     void OnMoveUpdate(BoxQueue& boxQueue);
     // Every box still in a place goes to the queue now (the drive has ended).
     void HandOverRemaining(BoxQueue& boxQueue);
+    // Some place still holds a box that is on its way to the queue.
+    bool IsHandingOver() const { return FirstFilledPlace() >= 0; }
 
     // Authored.
     engine::Ref<engine::Transform> containerSlot;

@@ -27,7 +27,7 @@ engine::Ray RayThroughInterfacePoint(const engine::Component* target) {
     if (target == nullptr || main == nullptr)
         return {};
     engine::Vector2 screen{0.0f, 0.0f};
-    const auto* ui = target->gameObject().world().FindObjectOfType<Tavrel::Base::UiManager>(true);
+    const auto* ui = Tavrel::Base::UiManager::Find();
     if (const engine::Canvas* canvas = ui != nullptr ? ui->Canvas() : nullptr) {
         screen = canvas->WorldToScreenPoint(target->transform().position());
     } else {
@@ -116,7 +116,7 @@ void BuildSubPanel::LayOverBox(const engine::Bounds& bounds) {
         return;
     overBox->transform().SetPosition(UiWorldPoint(bounds.center, main));
     auto* rect = overBox->GetComponent<engine::RectTransform>();
-    const auto* ui = gameObject().world().FindObjectOfType<Tavrel::Base::UiManager>(true);
+    const auto* ui = Tavrel::Base::UiManager::Find();
     if (rect == nullptr || ui == nullptr)
         return;
     const engine::Vector3 min = main->WorldToViewportPoint(bounds.Min());

@@ -72,7 +72,7 @@ void CoinCounter::RewardCoins(const engine::Vector3& position, int amount, int e
 void CoinCounter::RewardCoins(const engine::Vector3& position, int amount,
                               const engine::Camera* camera, Coinsplosion splosionType) {
     engine::Vector3 start = position;
-    const auto* ui = gameObject().world().FindObjectOfType<Tavrel::Base::UiManager>(true);
+    const auto* ui = Tavrel::Base::UiManager::Find();
     if (camera != nullptr && (ui == nullptr || camera != ui->Camera()))
         start = UiWorldPoint(position, camera);
     RewardCoins(start, amount, amount + totalOnDone_, splosionType);

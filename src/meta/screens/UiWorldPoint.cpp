@@ -9,7 +9,7 @@ engine::Vector3 UiWorldPoint(const engine::Vector3& world, const engine::Camera*
     engine::World* current = engine::World::TryCurrent();
     if (seenBy == nullptr || current == nullptr)
         return world;
-    const auto* ui = current->FindObjectOfType<Tavrel::Base::UiManager>(true);
+    const auto* ui = Tavrel::Base::UiManager::Find();
     const engine::Canvas* canvas = ui != nullptr ? ui->Canvas() : nullptr;
     if (canvas == nullptr)
         return world;

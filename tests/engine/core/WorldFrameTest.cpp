@@ -171,3 +171,29 @@ TEST(Messages, ForAMissingInactiveOrDeafObjectAreDroppedWithAWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+// Templates sit outside the frame; a copy runs, and so does a template's tree
+// once it is moved under a scene object.
+TEST(Frame, TemplatesDoNotRunUntilTheyJoinAScene) {
+    World world;
+    auto log = std::make_shared<HookLog>();
+    Object* mould = world.CreateTemplate("Mould");
+    mould->AddComponent<HookRecorder>(log, "mould");
+    world.Frame();
+    EXPECT_TRUE(OnlyHooks(*log, {"Update"}).empty());
+
+    world.Instantiate(*mould);
+    world.Frame();
+    EXPECT_EQ(OnlyHooks(*log, {"Update"}), (HookLog{"mould.Update"})) << "the copy runs";
+
+    Object* floor = world.CreateObject("Floor");
+    mould->transform().SetParent(&floor->transform(), false);
+    log->clear();
+    world.Frame();
+    EXPECT_EQ(OnlyHooks(*log, {"Update"}), (HookLog{"mould.Update", "mould.Update"}))
+        << "the copy and the moved template";
+}
+
+}  // namespace
