@@ -184,8 +184,16 @@ bool AutoPlayer::OrderSomething() {
 bool AutoPlayer::ActOnScreens(bool startNext) {
     if (OfferOverlay* offer = ActiveOverlay<OfferOverlay>())
         return Press(offer->closeBtn.Get());
-    if (ActiveOverlay<OrderOverlay>() != nullptr || ActiveOverlay<OrderOverlayPopUp>() != nullptr)
-        return OrderSomething();
+    if (ActiveOverlay<OrderOverlay>() != nullptr || ActiveOverlay<OrderOverlayPopUp>() != nullptr) {
+        if (OrderSomething()) {
+            orderWaitFrames_ = 0;
+            return true;
+        }
+        // The screen had a moment to offer something; nothing can be bought.
+        if (++orderWaitFrames_ > kOrderWaitFrames)
+            stopReason_ = "the boxes ran out and no order can be placed";
+        return false;
+    }
     if (KeyOverlay* key = ActiveOverlay<KeyOverlay>())
         return Press(key->useBtn.Get());
     if (BoxCoinOverlay* boxCoins = ActiveOverlay<BoxCoinOverlay>())

@@ -40,8 +40,10 @@ std::string FormatLevelLine(const LevelLine& line);
 
 class AutoPlayer {
   public:
-    // Simulated seconds without any progress after which the player gives up.
+    // Frames of play without any progress after which the player gives up.
     static constexpr int kStuckFrames = 60 * 90;
+    // Frames an order screen may take to offer an order the player can take.
+    static constexpr int kOrderWaitFrames = 120;
 
     AutoPlayer(engine::World& world, const DataAssets& data);
     ~AutoPlayer();
@@ -78,6 +80,7 @@ class AutoPlayer {
     std::optional<LevelLine> playing_;  // opened, not yet reported
     bool freed_ = false;                // its part is free: the level is done
     int freedLevels_ = 0;
+    int orderWaitFrames_ = 0;
     std::string stopReason_;
 };
 

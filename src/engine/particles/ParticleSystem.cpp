@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
@@ -72,14 +73,31 @@ void ParticleSystem::Simulate(float deltaTime) {
             playing_ = false;
     }
 
-    std::vector<Particle> alive;
-    alive.reserve(particles_.size());
     for (Particle& particle : particles_) {
         Move(particle, deltaTime);
         particle.age += deltaTime;
+    }
+    // One query over the box around every particle first: most steps nothing
+    // is near, and each particle's own query would walk the whole scene.
+    bool anyNear = false;
+    if (collisionEnabled && !particles_.empty()) {
+        Vector3 low = particles_.front().position;
+        Vector3 high = low;
+        for (const Particle& particle : particles_) {
+            low = glm::min(low, particle.position);
+            high = glm::max(high, particle.position);
+        }
+        const Vector3 reach{collisionRadius};
+        anyNear = Physics::CheckBox((low + high) * 0.5f, (high - low) * 0.5f + reach,
+                                    kQuaternionIdentity, collidesWith);
+    }
+
+    std::vector<Particle> alive;
+    alive.reserve(particles_.size());
+    for (Particle& particle : particles_) {
         if (particle.age >= particle.lifetime)
             continue;
-        if (collisionEnabled) {
+        if (anyNear) {
             const std::vector<Collider*> touched =
                 Physics::OverlapSphere(particle.position, collisionRadius, collidesWith);
             if (!touched.empty()) {
