@@ -22,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TempFolder.h"
+#include "gameplay/build/NoBuildItem.h"
 #include "meta/house/Room.h"
 
 namespace {
@@ -206,6 +207,20 @@ TEST_F(ContentIntegrityTest, TheDatabasesPartListsAreEachItemsOwn) {
             EXPECT_EQ(part->Id(), own[i]);
             EXPECT_EQ(part, item->Parts()[i].Get()) << "the item's own part template";
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A special content pays or acts when freed; the build area must drop it.
+TEST_F(ContentIntegrityTest, SpecialItemsAreNeverBuilt) {
+    const ItemDB& items = *data.itemDB;
+    for (const engine::Ref<Item>* special :
+         {&items.itemCoinGemsFab, &items.itemWrenchFab, &items.itemBombFab, &items.itemPetFab}) {
+        ASSERT_NE(special->Get(), nullptr);
+        EXPECT_NE((*special)->GetComponent<NoBuildItem>(), nullptr) << (*special)->Id().Id();
     }
 }
 

@@ -74,6 +74,16 @@ TEST_F(SingletonTest, InstanceNeverCreatesAndLogsWhenThereIsNone) {
     EXPECT_TRUE(world.AllSceneObjects(true).empty());
 }
 
+// For code that does without the singleton: no log, inactive objects count.
+TEST_F(SingletonTest, FindAnswersQuietlyAndSeesInactiveObjects) {
+    EXPECT_EQ(Counter::Find(), nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+    engine::Object* object = world.CreateObject("Counter");
+    object->SetActive(false);
+    auto* counter = object->AddComponent<Counter>();
+    EXPECT_EQ(Counter::Find(), counter);
+}
+
 TEST_F(SingletonTest, InstanceListsEveryCandidateWhenSeveralAreFound) {
     engine::Object* parent = world.CreateObject("Parent");
     parent->SetActive(false);

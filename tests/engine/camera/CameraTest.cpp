@@ -30,6 +30,21 @@ TEST_F(CameraTest, MainIsTheActiveTaggedCamera) {
     EXPECT_EQ(engine::Camera::main(), camera) << "an untagged camera is never main";
 }
 
+// The answer is remembered between calls, but never past the camera's end.
+TEST_F(CameraTest, MainFollowsTheCameraThatTakesOver) {
+    ASSERT_EQ(engine::Camera::main(), camera);
+    engine::Object* second = world.CreateObject("Second Camera");
+    second->SetTag(engine::Camera::kMainCameraTag);
+    auto* other = second->AddComponent<engine::Camera>();
+    camera->gameObject().SetTag("Untagged");
+    EXPECT_EQ(engine::Camera::main(), other) << "the old one lost its tag";
+    world.Destroy(second);
+    world.Frame();
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+    camera->gameObject().SetTag(engine::Camera::kMainCameraTag);
+    EXPECT_EQ(engine::Camera::main(), camera);
+}
+
 TEST_F(CameraTest, ScreenPointsFollowTheTransformAndTheScreen) {
     const glm::vec3 ahead = camera->transform().position() + camera->transform().forward() * 7.0f;
     const glm::vec3 centre = camera->WorldToScreenPoint(ahead);

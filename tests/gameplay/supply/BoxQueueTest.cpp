@@ -122,8 +122,11 @@ TEST_F(BoxQueueTest, TheFrontBoxCountsAsInItsSlotOnlyOnceItRestsOnTheFirstGuide)
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(queue->HasBoxInFirstSlot());
     EXPECT_TRUE(Near(Holder(1).localPosition(), {0, 0, 2}));
-    // The emptied holder is gone at the end of its frame; the box lives on.
+    // The emptied holder is gone at the end of its frame; the box lives on,
+    // whole: it left the holder before the holder went.
     EXPECT_EQ(world.Find("Box_0"), &taken->gameObject());
+    EXPECT_FALSE(taken->IsDestroying());
+    EXPECT_TRUE(taken->isActiveAndEnabled());
     EXPECT_EQ(queue->transform().childCount(), 1 + 2);
 }
 
