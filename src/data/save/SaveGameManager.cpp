@@ -132,6 +132,7 @@ SaveData110 SaveGameManager::Snapshot() const {
 }
 
 void SaveGameManager::StoreAndFlush() {
+    beforeWrite.Invoke();
     Save(saveData100Tag, Snapshot());
     if (const auto& file = File())
         file->Flush();

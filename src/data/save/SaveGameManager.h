@@ -14,6 +14,7 @@
 #include "data/ids/GameIds.h"
 #include "data/save/SaveData110.h"
 #include "data/save/SlotData.h"
+#include "engine/event/Event.h"
 #include "engine/storage/KeyValueFile.h"
 #include "meta/orders/PuzzleDefinition.h"
 
@@ -30,6 +31,9 @@ class SaveGameManager : public Tavrel::Base::Singleton<SaveGameManager> {
     std::shared_ptr<Tavrel::Base::IntValue> gemsSpent;
     // Editor-wired: the configuration asset (itemToHouse decides the new-item list).
     std::shared_ptr<const TavrelConfig> config;
+    // Raised just before the record is written, so that what is still on its
+    // way into it (rewards in flight) is not left out of the file.
+    engine::Event<> beforeWrite;
 
     // --- level and counters
     int Level() const { return saveData_.level; }

@@ -28,6 +28,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::quat oldRotation = rotation();
     const glm::vec3 oldScale = lossyScale();
     world.Reparent(this, parent);
+    world.KeepIfMovedOutOfDestroyedTree(&gameObject());
     if (worldPositionStays) {
         SetPosition(oldPosition);
         SetRotation(oldRotation);

@@ -388,15 +388,54 @@ void World::MarkDestroying(Object* object) {
     }
 }
 
+bool World::IsQueuedForDestroy(const Object* object) const {
+    return std::any_of(destroyObjects_.begin(), destroyObjects_.end(),
+                       [object](const Ref<Object>& r) { return r.Get() == object; });
+}
+
+bool World::IsQueuedForDestroy(const Component* component) const {
+    return std::any_of(destroyComponents_.begin(), destroyComponents_.end(),
+                       [component](const Ref<Component>& r) { return r.Get() == component; });
+}
+
 void World::Destroy(Object* object) {
-    if (object == nullptr || object->IsDestroying())
+    // Below a doomed object it is marked already, but it is queued in its own
+    // right all the same: moving it out of that tree must not save it.
+    if (object == nullptr || (object->IsDestroying() && IsQueuedForDestroy(object)))
         return;
     MarkDestroying(object);
     destroyObjects_.emplace_back(object);
 }
 
+// Destruction takes what is below the object at the end of the frame: a
+// child moved out of a doomed tree before then lives on.
+void World::KeepIfMovedOutOfDestroyedTree(Object* object) {
+    if (!object->destroying_)
+        return;
+    for (const Transform* t = object->transform_->parent(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().destroying_)
+            return;  // still below a doomed object
+    }
+    std::vector<Object*> tree;
+    CollectTree(object, tree);
+    std::vector<Object*> kept;
+    for (Object* o : tree) {
+        const Transform* parent = o->transform_->parent();
+        const bool parentKept =
+            o == object || std::find(kept.begin(), kept.end(), &parent->gameObject()) != kept.end();
+        if (!parentKept || IsQueuedForDestroy(o))
+            continue;
+        kept.push_back(o);
+        o->destroying_ = false;
+        for (const auto& c : o->components_) {
+            if (!IsQueuedForDestroy(c.get()))
+                c->destroying_ = false;
+        }
+    }
+}
+
 void World::Destroy(Component* component) {
-    if (component == nullptr || component->IsDestroying())
+    if (component == nullptr || (component->IsDestroying() && IsQueuedForDestroy(component)))
         return;
     if (component == component->object_->transform_) {
         Log::Error("A Transform cannot be destroyed on its own; destroy its object instead");

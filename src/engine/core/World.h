@@ -154,6 +154,9 @@ class World {
     void RunStarts();
     void DeliverMessages();
     void Reparent(Transform* child, Transform* parent);
+    void KeepIfMovedOutOfDestroyedTree(Object* object);
+    bool IsQueuedForDestroy(const Object* object) const;
+    bool IsQueuedForDestroy(const Component* component) const;
     Object* FindIn(Object* object, std::string_view name, bool includeInactive) const;
     struct ClonePose {
         glm::vec3 position;

@@ -87,10 +87,6 @@ Box* BoxQueue::GetNextBox() {
     if (front == nullptr)
         return nullptr;
     Box* box = front->GetBox();
-    // Out of the holder first: whatever is below an object being destroyed
-    // goes with it.
-    if (box != nullptr)
-        box->transform().SetParent(transform().parent(), true);
     gameObject().world().Destroy(&front->gameObject());
     return box;
 }

@@ -45,8 +45,8 @@ class BoxQueue : public engine::Component {
 
     // The front box, or null; the queue keeps it.
     Box* PeekNextBox() const;
-    // The front box, or null on an empty queue. The box moves under the
-    // queue's parent (keeping its pose) and its holder is destroyed.
+    // The front box, or null on an empty queue. Its holder leaves the queue
+    // and is destroyed at the end of the frame: take the box out of it before.
     Box* GetNextBox();
     // The front holder rests exactly on the pose of position 0.
     bool HasBoxInFirstSlot() const;

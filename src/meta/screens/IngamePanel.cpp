@@ -9,11 +9,11 @@
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "gameplay/startup/CurrentConfig.h"
 #include "meta/screens/BuildSubPanel.h"
 #include "meta/screens/ExitGameOverlay.h"
 #include "meta/screens/OptionsOverlay.h"
 #include "meta/screens/PuzzleSubPanel.h"
-#include "gameplay/startup/CurrentConfig.h"
 #include "meta/screens/UiWorldPoint.h"
 
 namespace {
@@ -53,6 +53,13 @@ void IngamePanel::Start() {
         coins->OnCountDone.AddListener(this, &IngamePanel::OnCoinsRewarded);
     if (CoinCounter* gems = gemCounter.Get())
         gems->OnCountDone.AddListener(this, &IngamePanel::OnGemsRewarded);
+    if (SaveGameManager* save = SaveGameManager::Instance())
+        save->beforeWrite.AddListener(this, &IngamePanel::CreditBeforeWrite);
+}
+
+void IngamePanel::OnDestroy() {
+    if (SaveGameManager* save = SaveGameManager::Instance())
+        save->beforeWrite.RemoveListener(this, &IngamePanel::CreditBeforeWrite);
 }
 
 void IngamePanel::Show() {
@@ -260,6 +267,16 @@ void IngamePanel::Credit(Currency currency) {
     }
 }
 
+void IngamePanel::CreditBeforeWrite() {
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (save == nullptr)
+        return;
+    save->AddMoney(coinsRewarding_);
+    save->AddGems(gemsRewarding_);
+    coinsRewarding_ = 0;
+    gemsRewarding_ = 0;
+}
+
 void IngamePanel::OnCoinsRewarded() {
     Credit(Currency::Coins);
 }
@@ -270,10 +287,12 @@ void IngamePanel::OnGemsRewarded() {
 
 void IngamePanel::CreditCancelledCounts() {
     const CoinCounter* coins = coinCounter.Get();
-    if (coinsRewarding_ > 0 && coins != nullptr && coins->IsCounting() && coins->LiveBursts() == 0)
+    // Also when nothing is left to credit: the save may have taken it before
+    // a write, and the counter must still come back to the balance.
+    if (coins != nullptr && coins->IsCounting() && coins->LiveBursts() == 0)
         Credit(Currency::Coins);
     const CoinCounter* gems = gemCounter.Get();
-    if (gemsRewarding_ > 0 && gems != nullptr && gems->IsCounting() && gems->LiveBursts() == 0)
+    if (gems != nullptr && gems->IsCounting() && gems->LiveBursts() == 0)
         Credit(Currency::Gems);
 }
 

@@ -116,6 +116,7 @@ class IngamePanel : public Tavrel::Base::BasePanel {
   protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     enum class Currency { Coins, Gems };
@@ -125,6 +126,9 @@ class IngamePanel : public Tavrel::Base::BasePanel {
                 const engine::Camera* cam, CoinCounter::Coinsplosion kind,
                 const engine::ParticleSystem* fab);
     void Credit(Currency currency);
+    // The save is about to be written: whatever is still flying goes in now;
+    // the counters finish their count as they were.
+    void CreditBeforeWrite();
     // A count cut short by hiding its counter never reports done: what it
     // carried is credited once the counter is back.
     void CreditCancelledCounts();

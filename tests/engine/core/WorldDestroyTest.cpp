@@ -130,4 +130,34 @@ TEST(Destroy, HandleOfAReusedSlotStaysNull) {
     EXPECT_EQ(oldRef.Get(), nullptr);
 }
 
+// What is below a destroyed object at the end of the frame goes with it; a
+// child moved out before then lives on, and one destroyed itself does not.
+TEST(Destroy, AChildMovedOutOfTheTreeBeforeTheFrameEndsLivesOn) {
+    World world;
+    auto log = std::make_shared<HookLog>();
+    Object* holder = world.CreateObject("Holder");
+    Object* kept = world.CreateObject("Kept", holder);
+    Object* grandchild = world.CreateObject("Grandchild", kept);
+    Object* doomed = world.CreateObject("Doomed", kept);
+    Object* floor = world.CreateObject("Floor");
+    world.Frame();
+
+    world.Destroy(holder);
+    world.Destroy(doomed);
+    ASSERT_TRUE(kept->IsDestroying());
+    kept->transform().SetParent(&floor->transform(), true);
+    EXPECT_FALSE(kept->IsDestroying());
+    EXPECT_FALSE(grandchild->IsDestroying());
+    EXPECT_TRUE(doomed->IsDestroying()) << "destroyed in its own right";
+
+    // A component added now wakes: its object is no longer being destroyed.
+    kept->AddComponent<HookRecorder>(log, "kept");
+    world.Frame();
+    EXPECT_EQ(world.Find("Holder"), nullptr);
+    EXPECT_EQ(world.Find("Doomed"), nullptr);
+    EXPECT_EQ(world.Find("Kept"), kept);
+    EXPECT_EQ(world.Find("Grandchild"), grandchild);
+    EXPECT_FALSE(OnlyHooks(*log, {"Awake", "Update"}).empty());
+}
+
 }  // namespace

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "data/save/SaveJson.h"
 #include "meta/screens/BuildSubPanel.h"
 #include "meta/screens/ExitGameOverlay.h"
 #include "meta/screens/OptionsOverlay.h"
@@ -55,7 +58,8 @@ TEST_F(IngamePanelTest, TheWorldStripMarksTheLevelsOfTheCurrentWorld) {
     ShowPanel();
     const StripCase cases[] = {
         {1, false, {C, O, O, O, O, O, O, O, O, O}}, {1, true, {D, O, O, O, O, O, O, O, O, O}},
-        {4, false, {D, D, D, C, O, O, O, O, O, O}}, {10, false, {D, D, D, D, D, D, D, D, D, C}},
+        {4, false, {D, D, D, C, O, O, O, O, O, O}}, {9, false, {D, D, D, D, D, D, D, D, C, O}},
+        {9, true, {D, D, D, D, D, D, D, D, D, O}},  {10, false, {D, D, D, D, D, D, D, D, D, C}},
         {10, true, {D, D, D, D, D, D, D, D, D, D}}, {11, false, {C, O, O, O, O, O, O, O, O, O}},
         {20, true, {D, D, D, D, D, D, D, D, D, D}},
     };
@@ -344,6 +348,55 @@ TEST_F(IngamePanelTest, CoinsInFlightWhenTheOptionsOpenAreStillCredited) {
     EXPECT_EQ(save->Money(), 100);
     EXPECT_EQ(panel->CoinsRewarding(), 0);
     EXPECT_EQ(panel->coinCounter->text->text, "100");
+}
+
+// The save file is written on pause and on quit; coins still flying then, or
+// held back by a hidden counter, are in it, and the count still ends on the
+// balance without paying twice.
+struct WriteCase {
+    const char* name;
+    bool optionsOpen;
+    bool quit;
+};
+
+TEST_F(IngamePanelTest, CoinsInFlightWhenTheSaveIsWrittenAreInTheFile) {
+    const WriteCase cases[] = {
+        {"pause mid-count", false, false},
+        {"pause under the options", true, false},
+        {"quit mid-count", false, true},  // last: a world quits once
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = save->Money();
+        ShowPanel();
+        panel->SetAsMain(1, false);
+        panel->RewardCoinsOnBoxOpened({0.0f, 0.0f, 0.0f}, 100);
+        world.Frame();
+        if (c.optionsOpen) {
+            ASSERT_TRUE(Press(panel->optionsBtn.Get()));
+            Seconds(3.0f);
+        }
+        ASSERT_EQ(save->Money(), before) << "not credited before the write";
+        if (c.quit)
+            world.Quit();
+        else
+            world.SetPaused(true);
+        const nlohmann::json file =
+            nlohmann::json::parse(testing_support::ReadFile(folder.Path() / "savegame.json"));
+        EXPECT_EQ(file.at("SaveData100").at("value").get<SaveData110>().money, before + 100);
+        if (!c.quit)
+            world.SetPaused(false);
+
+        if (c.optionsOpen) {
+            ui->GetOverlay<OptionsOverlay>()->Hide();
+            world.Frames(2);
+        } else {
+            Seconds(3.0f);
+        }
+        EXPECT_EQ(save->Money(), before + 100) << "paid once";
+        EXPECT_EQ(panel->CoinsRewarding(), 0);
+        EXPECT_EQ(panel->coinCounter->text->text, std::to_string(before + 100));
+    }
 }
 
 }  // namespace
