@@ -100,14 +100,15 @@ void ItemBuildArea::SetGameState(GameState state) {
 // ---------------------------------------------------------------- placing
 
 void ItemBuildArea::PlacePart(ItemPart* part, float delay) {
-    if (part == nullptr)
-        return;
     Item* item = nullptr;
-    const bool buildable = itemDB != nullptr && itemDB->TryGetItemFabFromPart(*part, item) &&
+    // A box that freed nothing must still move the loop on.
+    const bool buildable = part != nullptr && itemDB != nullptr &&
+                           itemDB->TryGetItemFabFromPart(*part, item) &&
                            item->GetComponent<NoBuildItem>() == nullptr;
     if (!buildable) {
         ClearFreePart();
-        gameObject().world().Destroy(&part->gameObject());
+        if (part != nullptr)
+            gameObject().world().Destroy(&part->gameObject());
         currentPart_.Reset();
         SetGameState(GameState::PartPlaced);
         return;

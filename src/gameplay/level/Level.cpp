@@ -276,8 +276,8 @@ engine::Routine Level::OnPartFreedCo() {
         if (SaveGameManager* save = SaveGameManager::Instance())
             save->SetFreePart(p->gameObject().name());
     } else {
-        // Nothing to build: the level still ends, and the build area's
-        // answer to "no part" moves the loop on.
+        // Nothing to build: the level still ends, and the build area
+        // answers "no part" with PartPlaced.
         engine::Log::Warning("Level: the freed box holds no item part");
     }
     SetGameState(GameState::PartFree);

@@ -74,6 +74,9 @@ void OrderButton::Init(std::shared_ptr<const OrderData> orderData) {
     if (engine::Object* body = content.Get())
         body->SetActive(true);
     puzzles_ = order.GetPuzzles(3);
+    if (!OrderData::Delivers(puzzles_))
+        engine::Log::Error("The order " + order.id +
+                           " drew no boxes; it is not sold and no coins are taken");
     ShowCratePreview(order);
     ShowPayButtons();
 }
@@ -128,6 +131,9 @@ void OrderButton::ShowPayButtons() {
         showRv = true;
         interactable = true;
     }
+    // Not even a video is asked for an order that would bring an empty crate.
+    if (!OrderData::Delivers(puzzles_))
+        interactable = false;
     Kz::GameTest::MySetActive(ObjectOf(priceButton.Get()), showPrice);
     Kz::GameTest::MySetActive(ObjectOf(rvButton.Get()), showRv);
     SetButtonsInteractable(interactable);

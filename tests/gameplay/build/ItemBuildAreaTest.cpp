@@ -269,7 +269,7 @@ TEST_F(ItemBuildAreaTest, GivingUpTheWaitingPartCostsItWithoutCoins) {
     EXPECT_EQ(r.Saved(2), Record("Item_Table", {0}));
 }
 
-TEST_F(ItemBuildAreaTest, PartsOfNoBuildableItemAreDroppedAtOnce) {
+TEST_F(ItemBuildAreaTest, PartsOfNoBuildableItemOrNoPartAtAllAreDroppedAtOnce) {
     BuildAreaRun& r = Start();
     for (const char* part : {"Coins", "Unknown_Part"}) {
         const engine::Ref<ItemPart> freed = r.Place(part);
@@ -279,7 +279,11 @@ TEST_F(ItemBuildAreaTest, PartsOfNoBuildableItemAreDroppedAtOnce) {
         r.world.Frame();
         EXPECT_FALSE(freed) << part;
     }
-    EXPECT_EQ(r.states.size(), 2u);
+    // A box whose foam held no part hands the level nothing to place.
+    r.area->PlacePart(nullptr, 0.0f);
+    EXPECT_EQ(r.area->state(), ItemBuildArea::State::Normal);
+    EXPECT_EQ(r.states.back(), GameState::PartPlaced) << "the loop goes on";
+    EXPECT_EQ(r.states.size(), 3u);
     for (int i = 0; i < build_test::kSlotCount; ++i)
         EXPECT_TRUE(r.Slot(i)->IsEmpty());
     EXPECT_EQ(r.Plays("ItemBuildFirst"), 0);

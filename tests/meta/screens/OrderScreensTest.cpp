@@ -307,10 +307,15 @@ TEST_F(OrderScreensTest, AFailedVideoLeavesTheButtonUsable) {
 TEST_F(OrderScreensTest, AnOrderThatDrewNoBoxesIsNeitherSoldNorPaidFor) {
     rareHandler->puzzles.clear();  // offered, yet its draw comes back empty
     freeHandler->puzzles.clear();
+    epicHandler->puzzles.clear();
     save->AddMoney(250);
     TakeOrders(4);
     OrderOverlay* overlay = ShowFull();
-    ASSERT_TRUE(Press(ButtonOf(*overlay, manager->rare)->priceButton.Get()));
+    EXPECT_FALSE(Press(ButtonOf(*overlay, manager->rare)->priceButton.Get()));
+    EXPECT_FALSE(Press(ButtonOf(*overlay, manager->epic)->rvButton.Get()))
+        << "no video is shown for an empty crate";
+    UntilVideosAnswered();
+    EXPECT_EQ(PlaquesOpened(OrderButton::kRvPlacement), 0);
     EXPECT_EQ(save->Money(), 250);
     EXPECT_TRUE(save->BacklogIsEmpty());
     EXPECT_EQ(save->OrderCount(), 4);
