@@ -2,6 +2,7 @@
 // Base of every behaviour. Hooks are called by the World in the order written
 // in ARCHITECTURE.md; a component never calls its own hooks.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,9 +57,11 @@ class Component : public Entity {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The default per-frame hooks only tell the world that this type has
+    // none, so it stops calling them: an override never calls them.
+    virtual void Update() { framesWithout_ |= kWithoutUpdate; }
+    virtual void LateUpdate() { framesWithout_ |= kWithoutLateUpdate; }
+    virtual void FixedUpdate() { framesWithout_ |= kWithoutFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter(const Collision& collision);
@@ -78,6 +81,12 @@ class Component : public Entity {
     bool started_ = false;
     bool enabledState_ = false;
     bool listed_ = false;  // in the world's frame list
+    static constexpr unsigned char kWithoutFixedUpdate = 1;
+    static constexpr unsigned char kWithoutUpdate = 2;
+    static constexpr unsigned char kWithoutLateUpdate = 4;
+    unsigned char framesWithout_ = 0;  // per-frame hooks the type does not have
+    unsigned char inFrameLists_ = 0;   // by the same bits: in the world's list of that hook
+    std::uint64_t frameOrder_ = 0;     // when it was listed: the order hooks run in
     bool startQueued_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Entity.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ inline constexpr SceneHandle kTemplateScene = -1;    // templates: outside every
 inline constexpr SceneHandle kPersistentScene = -2;  // kept across scene loads
 
 class Object : public Entity {
-public:
+  public:
     Object(World& world, std::string name);
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -63,7 +64,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     Component* Adopt(std::unique_ptr<Component> component);
@@ -113,7 +114,8 @@ T* Object::AddComponent(A&&... args) {
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = detail::ComponentCast<T>(c.get()))
+            return t;
     }
     return nullptr;
 }
@@ -122,17 +124,21 @@ template <class T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = detail::ComponentCast<T>(c.get()))
+            out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 T* Object::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (Transform* child : transform_->children()) {
-        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
     }
     return nullptr;
 }
@@ -140,8 +146,10 @@ T* Object::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> Object::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy()) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    if (!includeInactive && !activeInHierarchy())
+        return out;
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
     for (Transform* child : transform_->children()) {
         for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive)) {
             out.push_back(t);
@@ -154,8 +162,10 @@ template <class T>
 T* Object::GetComponentInParent(bool includeInactive) const {
     for (const Transform* t = transform_; t != nullptr; t = t->parent()) {
         const Object& o = t->gameObject();
-        if (!includeInactive && !o.activeInHierarchy()) continue;
-        if (T* c = o.GetComponent<T>()) return c;
+        if (!includeInactive && !o.activeInHierarchy())
+            continue;
+        if (T* c = o.GetComponent<T>())
+            return c;
     }
     return nullptr;
 }

@@ -202,7 +202,39 @@ void World::ListForFrames(Component* component) {
     if (component->listed_ || component->object_->IsTemplate())
         return;
     component->listed_ = true;
+    component->frameOrder_ = nextFrameOrder_++;
     behaviours_.emplace_back(component);
+    ListIfRunning(component);
+}
+
+unsigned char World::WithoutBit(FrameHook which) {
+    constexpr unsigned char bits[] = {Component::kWithoutFixedUpdate, Component::kWithoutUpdate,
+                                      Component::kWithoutLateUpdate};
+    return bits[which];
+}
+
+// Only running components are visited each frame: most of a scene is
+// inactive screens and props, and walking them all cost more than the hooks.
+void World::ListIfRunning(Component* c) {
+    if (!c->listed_ || !c->enabledState_ || !c->started_)
+        return;
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        const unsigned char bit = WithoutBit(static_cast<FrameHook>(h));
+        if ((c->inFrameLists_ & bit) != 0 || (c->framesWithout_ & bit) != 0)
+            continue;
+        c->inFrameLists_ |= bit;
+        auto& list = frameLists_[h];
+        const auto at = std::upper_bound(
+            list.begin(), list.end(), c->frameOrder_,
+            [](std::uint64_t order, const FrameEntry& e) { return order < e.order; });
+        const auto index = static_cast<std::size_t>(at - list.begin());
+        list.insert(at, FrameEntry{c->frameOrder_, Ref<Component>(c)});
+        // Inserted at or before the entry being visited: keep visiting that
+        // one, so a component enabled earlier in the order waits a frame and
+        // one later in the order runs this pass, as a full walk would.
+        if (visitingNow_[h] && index <= visiting_[h])
+            ++visiting_[h];
+    }
 }
 
 void World::ListTreeForFrames(Object* object) {
@@ -229,6 +261,7 @@ void World::RefreshComponent(Component* c) {
     const bool want = objectActive && c->enabled_ && c->awoken_ && !c->IsDestroying();
     if (want && !c->enabledState_) {
         c->enabledState_ = true;
+        ListIfRunning(c);
         c->OnEnable();
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
@@ -657,6 +690,7 @@ void World::RunStarts() {
             }
             c->started_ = true;
             c->startQueued_ = false;
+            ListIfRunning(c);
             c->Start();
         }
         for (const auto& ref : waiting) {
@@ -699,12 +733,45 @@ void World::SendMessage(std::string objectName, std::string method, std::string 
 // Components added during the pass wait for the next frame, as with a copy
 // of the list; the list itself only shrinks at the end of the frame.
 template <class F>
-void World::ForEachRunning(F&& hook) {
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = behaviours_[i].Get();
-        if (c != nullptr && c->enabledState_ && c->started_)
-            hook(*c);
+void World::ForEachRunning(FrameHook which, F&& hook) {
+    auto& list = frameLists_[which];
+    const unsigned char without = WithoutBit(which);
+    std::size_t& i = visiting_[which];
+    visitingNow_[which] = true;
+    for (i = 0; i < list.size(); ++i) {
+        Component* c = list[i].component.Get();
+        if (c == nullptr || !c->enabledState_ || !c->started_) {
+            frameListsDirty_[which] = true;
+            continue;
+        }
+        hook(*c);
+        // Read again: the hook may have destroyed its object or shifted the list.
+        c = list[i].component.Get();
+        if (c != nullptr && (c->framesWithout_ & without) != 0)
+            frameListsDirty_[which] = true;
+    }
+    visitingNow_[which] = false;
+}
+
+void World::PruneFrameLists() {
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        if (!frameListsDirty_[h])
+            continue;
+        frameListsDirty_[h] = false;
+        const unsigned char bit = WithoutBit(static_cast<FrameHook>(h));
+        std::erase_if(frameLists_[h], [bit](const FrameEntry& e) {
+            Component* c = e.component.Get();
+            if (c == nullptr)
+                return true;
+            if (c->enabledState_ && c->started_ && (c->framesWithout_ & bit) == 0)
+                return false;
+            c->inFrameLists_ = static_cast<unsigned char>(c->inFrameLists_ & ~bit);
+            return true;
+        });
+    }
+    if (behavioursDirty_) {
+        std::erase_if(behaviours_, [](const Ref<Component>& r) { return r.Get() == nullptr; });
+        behavioursDirty_ = false;
     }
 }
 
@@ -731,22 +798,19 @@ void World::Frame() {
         t.inFixedStep = true;
         for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
             s->FixedStep(t.fixedDeltaTime);
-        ForEachRunning([](Component& c) { c.FixedUpdate(); });
+        ForEachRunning(kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); });
         t.inFixedStep = false;
     }
 
-    ForEachRunning([](Component& c) { c.Update(); });
+    ForEachRunning(kUpdateHook, [](Component& c) { c.Update(); });
     routines_.RunAfterUpdate();
     for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
         s->AfterRoutines();
-    ForEachRunning([](Component& c) { c.LateUpdate(); });
+    ForEachRunning(kLateUpdateHook, [](Component& c) { c.LateUpdate(); });
     routines_.RunEndOfFrame();
     ProcessDestroyQueue();
     routines_.Compact();
-    if (behavioursDirty_) {
-        std::erase_if(behaviours_, [](const Ref<Component>& r) { return r.Get() == nullptr; });
-        behavioursDirty_ = false;
-    }
+    PruneFrameLists();
     for (WorldSystem* s : std::vector<WorldSystem*>(systemOrder_))
         s->EndFrame();
 }

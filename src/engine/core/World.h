@@ -7,6 +7,8 @@
 // steps (physics, FixedUpdate); Update; routines (next frame, seconds,
 // conditions); tweens; LateUpdate; routines at end of frame; destruction.
 
+#include <array>
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <map>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scenes.h"
@@ -138,8 +141,14 @@ class World {
     Object* NewObject(std::string name, SceneHandle scene);
     void Register(Component* component);
     void ListForFrames(Component* component);
+    enum FrameHook { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kFrameHookCount };
+    // Calls one per-frame hook of every running component that has it.
     template <class F>
-    void ForEachRunning(F&& hook);
+    void ForEachRunning(FrameHook which, F&& hook);
+    // A component now enabled and started joins the lists of its hooks.
+    void ListIfRunning(Component* component);
+    void PruneFrameLists();
+    static unsigned char WithoutBit(FrameHook which);
     // After a template's tree moved into a scene.
     void ListTreeForFrames(Object* object);
     void RefreshComponent(Component* component);
@@ -170,6 +179,17 @@ class World {
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Object*> roots_;
     std::vector<Ref<Component>> behaviours_;
+    // Per hook, the running components that have it, in listing order. An
+    // entry that stops running stays until the end of the frame.
+    struct FrameEntry {
+        std::uint64_t order;
+        Ref<Component> component;
+    };
+    std::array<std::vector<FrameEntry>, kFrameHookCount> frameLists_;
+    std::array<std::size_t, kFrameHookCount> visiting_{};  // the entry whose hook runs
+    std::array<bool, kFrameHookCount> visitingNow_{};
+    std::array<bool, kFrameHookCount> frameListsDirty_{};
+    std::uint64_t nextFrameOrder_ = 0;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
@@ -194,7 +214,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (Object* o : AllSceneObjects(includeInactive)) {
         for (const auto& c : o->components()) {
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = detail::ComponentCast<T>(c.get()))
                 out.push_back(t);
         }
     }

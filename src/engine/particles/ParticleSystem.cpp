@@ -77,9 +77,10 @@ void ParticleSystem::Simulate(float deltaTime) {
         Move(particle, deltaTime);
         particle.age += deltaTime;
     }
-    // One query over the box around every particle first: most steps nothing
-    // is near, and each particle's own query would walk the whole scene.
-    bool anyNear = false;
+    // One query over the box around every particle: most steps nothing is
+    // near, and each particle's own query would walk the whole scene. Each
+    // particle then tries only what the box met, in the same order.
+    std::vector<Collider*> near;
     if (collisionEnabled && !particles_.empty()) {
         Vector3 low = particles_.front().position;
         Vector3 high = low;
@@ -88,8 +89,8 @@ void ParticleSystem::Simulate(float deltaTime) {
             high = glm::max(high, particle.position);
         }
         const Vector3 reach{collisionRadius};
-        anyNear = Physics::CheckBox((low + high) * 0.5f, (high - low) * 0.5f + reach,
-                                    kQuaternionIdentity, collidesWith);
+        near = Physics::OverlapBox((low + high) * 0.5f, (high - low) * 0.5f + reach,
+                                   kQuaternionIdentity, collidesWith);
     }
 
     std::vector<Particle> alive;
@@ -97,19 +98,18 @@ void ParticleSystem::Simulate(float deltaTime) {
     for (Particle& particle : particles_) {
         if (particle.age >= particle.lifetime)
             continue;
-        if (anyNear) {
-            const std::vector<Collider*> touched =
-                Physics::OverlapSphere(particle.position, collisionRadius, collidesWith);
-            if (!touched.empty()) {
-                Object& hitObject = touched.front()->gameObject();
-                auto it = std::find_if(hits_.begin(), hits_.end(),
-                                       [&](const Hits& h) { return h.object.Get() == &hitObject; });
-                if (it == hits_.end())
-                    hits_.push_back({Ref<Object>(&hitObject), 1});
-                else
-                    ++it->count;
-                continue;
-            }
+        const auto touched = std::find_if(near.begin(), near.end(), [&](const Collider* c) {
+            return c->OverlapsSphere(particle.position, collisionRadius);
+        });
+        if (touched != near.end()) {
+            Object& hitObject = (*touched)->gameObject();
+            auto it = std::find_if(hits_.begin(), hits_.end(),
+                                   [&](const Hits& h) { return h.object.Get() == &hitObject; });
+            if (it == hits_.end())
+                hits_.push_back({Ref<Object>(&hitObject), 1});
+            else
+                ++it->count;
+            continue;
         }
         alive.push_back(particle);
     }

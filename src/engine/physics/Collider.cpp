@@ -27,6 +27,20 @@ Bounds Collider::bounds() const {
     return Bounds::FromMinMax(shapes::ToVector3(shape.min), shapes::ToVector3(shape.max));
 }
 
+bool Collider::OverlapsSphere(const Vector3& center, float radius) const {
+    shapes::ColliderShape shape;
+    BuildShape(shape);
+    if (shape.empty)
+        return false;
+    const shapes::Convex query =
+        shapes::MakePoint(shapes::ToVec(center), static_cast<double>(radius));
+    shapes::Vec min(0.0);
+    shapes::Vec max(0.0);
+    query.Aabb(min, max);
+    return shapes::AabbOverlap(min, max, shape.min, shape.max) &&
+           shapes::OverlapAgainst(shape, query);
+}
+
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     if (SqrMagnitude(ray.Direction()) == 0.0f || !(maxDistance >= 0.0f))
         return false;

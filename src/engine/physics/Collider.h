@@ -35,6 +35,9 @@ class Collider : public Component {
     // This collider alone: the nearest hit of the ray within maxDistance, by the
     // same rules as Physics::Raycast, whatever the layer or trigger state.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const;
+    // This collider alone: whether the sphere touches it, by the same rules as
+    // Physics::OverlapSphere, whatever the layer or trigger state.
+    bool OverlapsSphere(const Vector3& center, float radius) const;
 
     // The shape in world space from the current transforms (engine use).
     virtual void BuildShape(shapes::ColliderShape& out) const = 0;

@@ -16,6 +16,13 @@ using engine::World;
 class Marker : public engine::Component {};
 class SpecialMarker : public Marker {};
 
+// The component part of this one does not start at its address.
+struct Label {
+    virtual ~Label() = default;
+    int number = 7;
+};
+class LabelledMarker : public Label, public Marker {};
+
 template <class T>
 std::vector<std::string> Names(const std::vector<T*>& found) {
     std::vector<std::string> out;
@@ -103,6 +110,25 @@ TEST_F(Find, InChildrenSearchesDepthFirstFromTheObjectItself) {
               (std::vector<std::string>{"Shelf", "Jar", "Box"}));
     EXPECT_EQ(box->GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(NameOf(box->GetComponentInChildren<Marker>(true)), "Box");
+}
+
+// The lookups remember what each type is; asked again and in any order they
+// answer as at first, also for a class whose component part is not at its start.
+TEST_F(Find, ByTypeAnswersTheSameWhenAskedAgain) {
+    Object* tag = world.CreateObject("Tag", shelf);
+    LabelledMarker* labelled = tag->AddComponent<LabelledMarker>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(tag->GetComponent<LabelledMarker>(), labelled);
+        EXPECT_EQ(tag->GetComponent<Marker>(), static_cast<Marker*>(labelled));
+        EXPECT_EQ(tag->GetComponent<LabelledMarker>()->number, 7);
+        EXPECT_EQ(tag->GetComponent<SpecialMarker>(), nullptr);
+        EXPECT_EQ(jar->GetComponent<LabelledMarker>(), nullptr);
+        EXPECT_EQ(Names(world.FindObjectsOfType<Marker>()),
+                  (std::vector<std::string>{"Shelf", "Jar", "Tag"}));
+        EXPECT_EQ(Names(world.FindObjectsOfType<LabelledMarker>()),
+                  (std::vector<std::string>{"Tag"}));
+    }
 }
 
 TEST_F(Find, InParentsFindsTheNearestAncestor) {

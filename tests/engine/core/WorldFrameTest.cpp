@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +195,57 @@ TEST(Frame, TemplatesDoNotRunUntilTheyJoinAScene) {
     world.Frame();
     EXPECT_EQ(OnlyHooks(*log, {"Update"}), (HookLog{"mould.Update", "mould.Update"}))
         << "the copy and the moved template";
+}
+
+// Runs a test's action in its Update.
+class Switcher : public HookRecorder {
+  public:
+    using HookRecorder::HookRecorder;
+    std::function<void()> onUpdate;
+
+  protected:
+    void Update() override {
+        HookRecorder::Update();
+        if (onUpdate)
+            onUpdate();
+    }
+};
+
+// Update goes by the order the components were made in, however often they
+// were switched off and on: one switched on later in the order than the one
+// running runs in the same pass, one earlier waits for the next frame, and
+// none runs twice.
+TEST(Frame, UpdatesKeepTheirOrderWhateverIsSwitchedOnAndOffMeanwhile) {
+    World world;
+    auto log = std::make_shared<HookLog>();
+    Object* row = world.CreateObject("Row");
+    auto* first = row->AddComponent<Switcher>(log, "first");
+    auto* early = row->AddComponent<HookRecorder>(log, "early");
+    auto* late = row->AddComponent<HookRecorder>(log, "late");
+    auto* last = row->AddComponent<Switcher>(log, "last");
+    row->AddComponent<HookRecorder>(log, "tail");
+    world.Frame();
+    early->SetEnabled(false);
+    late->SetEnabled(false);
+    world.Frame();
+
+    log->clear();
+    first->onUpdate = [late] {
+        late->SetEnabled(true);
+        late->SetEnabled(false);
+        late->SetEnabled(true);
+    };
+    last->onUpdate = [early] { early->SetEnabled(true); };
+    world.Frame();
+    EXPECT_EQ(OnlyHooks(*log, {"Update"}),
+              (HookLog{"first.Update", "late.Update", "last.Update", "tail.Update"}));
+
+    log->clear();
+    first->onUpdate = nullptr;
+    last->onUpdate = nullptr;
+    world.Frame();
+    EXPECT_EQ(OnlyHooks(*log, {"Update"}), (HookLog{"first.Update", "early.Update", "late.Update",
+                                                    "last.Update", "tail.Update"}));
 }
 
 }  // namespace
