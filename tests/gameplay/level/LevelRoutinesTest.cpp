@@ -245,6 +245,18 @@ TEST_F(LevelRoutinesTest, ARoomOpensOnlyOnceTheKeyOverlayIsClosedThenTheLoopGoes
     EXPECT_FALSE(Shown(key));
 }
 
+TEST_F(LevelRoutinesTest, TheLevelAfterARoomOpenedOpensNothing) {
+    Start({11});  // the kitchen opened silently at start-up; level 12 is next
+    ASSERT_TRUE(save->IsRoomOpen(RoomId(kKitchen)));
+    mode->ContinueToNextLevel();
+    world.Frame();
+    EXPECT_FALSE(Shown(ui->GetOverlay<KeyOverlay>()));
+    EXPECT_FALSE(FadeActive());
+    ASSERT_TRUE(RunUntil([&] { return Shown(BuildSub()->orderBtn.Get()); }))
+        << "straight on to the next box";
+    EXPECT_FALSE(HouseOn());
+}
+
 // ---------------------------------------------------------------- the prize machine
 
 TEST_F(LevelRoutinesTest, ANineSlotWinOfCoinsOnlyGoesOnAfterSixTenthsOfASecond) {

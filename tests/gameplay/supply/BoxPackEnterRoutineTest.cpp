@@ -157,6 +157,11 @@ TEST(BoxPackArrival, EachBoxHopsIntoTheQueueInPlaceOrderTwoSemitonesAboveTheOneB
     arrival.PlayOut();
     scene.world.Frames(40);  // the last hop plays out
 
+    int before = 0;
+    for (const FrameNote& note : arrival.notes) {
+        EXPECT_LE(note.queued - before, 1) << "one box per update, at " << note.time << " s";
+        before = note.queued;
+    }
     ASSERT_EQ(scene.queue->Count(), 3);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE("queue position " + std::to_string(i));

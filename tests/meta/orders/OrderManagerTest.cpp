@@ -69,9 +69,15 @@ TEST_F(OrderManagerTest, WithOneRoomTheOfferFollowsTheOrderCount) {
 TEST_F(OrderManagerTest, WithTwoRoomsEveryFourthOfferIsTwoRoomOrders) {
     save->AddRoom(RoomId("Room_Kitchen"));
     ExpectOffers({
+        {0, {"Free", "room", "Rare"}},
+        {1, {"Free"}},
+        {2, {"Free", "Rare"}},
         {3, {"Rare", "room", "Free"}},
+        {4, {"Epic", "Rare", "Free"}},
         {5, {"room", "room", "Free"}},
         {6, {"Epic", "room", "Free"}},
+        {7, {"Rare", "room", "Free"}},
+        {8, {"Epic", "Rare", "Free"}},
         {9, {"room", "room", "Free"}},
     });
     SetOrderCount(13);
@@ -85,9 +91,14 @@ TEST_F(OrderManagerTest, WithoutARoomToFillTheRareAndEpicOrdersStandIn) {
     ASSERT_TRUE(Items().GetActiveRoomsOnlyCommonAndRare().empty());
     ExpectOffers({
         {0, {"Free", "Rare", "Epic"}},
+        {1, {"Free"}},
+        {2, {"Free", "Rare"}},
         {3, {"Epic", "Rare", "Free"}},
+        {4, {"Epic", "Rare", "Free"}},
         {5, {"Epic", "Rare", "Free"}},
         {6, {"Epic", "Rare", "Free"}},
+        {7, {"Epic", "Rare", "Free"}},
+        {8, {"Epic", "Rare", "Free"}},
     });
 }
 
