@@ -53,12 +53,14 @@ void IngamePanel::Start() {
         coins->OnCountDone.AddListener(this, &IngamePanel::OnCoinsRewarded);
     if (CoinCounter* gems = gemCounter.Get())
         gems->OnCountDone.AddListener(this, &IngamePanel::OnGemsRewarded);
-    if (SaveGameManager* save = SaveGameManager::Instance())
+    if (SaveGameManager* save = SaveGameManager::Instance()) {
         save->beforeWrite.AddListener(this, &IngamePanel::CreditBeforeWrite);
+        creditsBeforeWriteOf_ = engine::Ref<SaveGameManager>(save);
+    }
 }
 
 void IngamePanel::OnDestroy() {
-    if (SaveGameManager* save = SaveGameManager::Instance())
+    if (SaveGameManager* save = creditsBeforeWriteOf_.Get())
         save->beforeWrite.RemoveListener(this, &IngamePanel::CreditBeforeWrite);
 }
 

@@ -30,6 +30,8 @@ class Camera;
 class ParticleSystem;
 }  // namespace engine
 
+class SaveGameManager;
+
 class IngamePanel : public Tavrel::Base::BasePanel {
   public:
     TAVREL_PANEL_TYPE(IngamePanel, "IngamePanel");
@@ -142,6 +144,7 @@ class IngamePanel : public Tavrel::Base::BasePanel {
     int cachedLevel_ = 0;
     std::vector<engine::Ref<engine::Component>> hideOnOptionsBase_;
     std::vector<engine::Ref<engine::Component>> hideOnOptionsActual_;
+    engine::Ref<SaveGameManager> creditsBeforeWriteOf_;  // the save whose writes we wait for
 };
 
 template <class M>
