@@ -350,7 +350,7 @@ TEST_F(IngamePanelTest, CoinsInFlightWhenTheOptionsOpenAreStillCredited) {
     EXPECT_EQ(panel->coinCounter->text->text, "100");
 }
 
-// The save file is written on pause and on quit; coins still flying then, or
+// The save file is written on pause and on quit; rewards still flying then, or
 // held back by a hidden counter, are in it, and the count still ends on the
 // balance without paying twice.
 struct WriteCase {
@@ -359,7 +359,7 @@ struct WriteCase {
     bool quit;
 };
 
-TEST_F(IngamePanelTest, CoinsInFlightWhenTheSaveIsWrittenAreInTheFile) {
+TEST_F(IngamePanelTest, CoinsAndGemsInFlightWhenTheSaveIsWrittenAreInTheFile) {
     const WriteCase cases[] = {
         {"pause mid-count", false, false},
         {"pause under the options", true, false},
@@ -368,22 +368,27 @@ TEST_F(IngamePanelTest, CoinsInFlightWhenTheSaveIsWrittenAreInTheFile) {
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = save->Money();
+        const int gemsBefore = save->Gems();
         ShowPanel();
         panel->SetAsMain(1, false);
         panel->RewardCoinsOnBoxOpened({0.0f, 0.0f, 0.0f}, 100);
+        panel->RewardGems({0.0f, 0.0f, 0.0f}, 2, nullptr, ui->Camera());
         world.Frame();
         if (c.optionsOpen) {
             ASSERT_TRUE(Press(panel->optionsBtn.Get()));
             Seconds(3.0f);
         }
         ASSERT_EQ(save->Money(), before) << "not credited before the write";
+        ASSERT_EQ(save->Gems(), gemsBefore);
         if (c.quit)
             world.Quit();
         else
             world.SetPaused(true);
         const nlohmann::json file =
             nlohmann::json::parse(testing_support::ReadFile(folder.Path() / "savegame.json"));
-        EXPECT_EQ(file.at("SaveData100").at("value").get<SaveData110>().money, before + 100);
+        const SaveData110 written = file.at("SaveData100").at("value").get<SaveData110>();
+        EXPECT_EQ(written.money, before + 100);
+        EXPECT_EQ(written.gems, gemsBefore + 2);
         if (!c.quit)
             world.SetPaused(false);
 
@@ -394,8 +399,11 @@ TEST_F(IngamePanelTest, CoinsInFlightWhenTheSaveIsWrittenAreInTheFile) {
             Seconds(3.0f);
         }
         EXPECT_EQ(save->Money(), before + 100) << "paid once";
+        EXPECT_EQ(save->Gems(), gemsBefore + 2);
         EXPECT_EQ(panel->CoinsRewarding(), 0);
+        EXPECT_EQ(panel->GemsRewarding(), 0);
         EXPECT_EQ(panel->coinCounter->text->text, std::to_string(before + 100));
+        EXPECT_EQ(panel->gemCounter->text->text, std::to_string(gemsBefore + 2));
     }
 }
 
