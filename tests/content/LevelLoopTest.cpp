@@ -17,9 +17,13 @@
 #include "gameplay/camera/CameraSystem.h"
 #include "gameplay/level/GameState.h"
 #include "gameplay/supply/BoxQueue.h"
+#include "meta/house/House.h"
+#include "meta/house/Room.h"
+#include "meta/house/RoomChain.h"
 #include "meta/offers/OfferOverlay.h"
 #include "meta/orders/PuzzleDefinition.h"
 #include "meta/screens/HouseOverlay.h"
+#include "meta/screens/KeyOverlay.h"
 
 namespace {
 
@@ -198,6 +202,39 @@ TEST(LevelLoop, ALaterStartShowsTheStartOfferBeforeTheOpenButton) {
     scene.Seconds(0.5f);
     EXPECT_TRUE(GameScene::Shown(scene.BuildSub()->openBtn.Get()));
     EXPECT_TRUE(scene.GetLevel()->BuildArea()->IsOn());
+}
+
+// A player who comes back at level 25 finds the first three rooms open
+// without their opening sequence, and the fourth behind a chain for level 30.
+TEST(LevelLoop, AStartAtLevelTwentyFiveOpensTheRoomsBehindThePlayerSilently) {
+    GameScene scene(Progress(25), [](TavrelConfig& config) {
+        config.startOffer = TavrelConfigBool([] { return false; });
+    });
+    scene.Seconds(1.0f);
+    EXPECT_EQ(scene.Save()->GetOpenRooms().size(), 3u);
+    EXPECT_FALSE(Tavrel::Base::UiManager::Instance()->IsOverlayActive<KeyOverlay>())
+        << "no key and no opening sequence";
+    EXPECT_TRUE(GameScene::Shown(scene.BuildSub()->orderBtn.Get()) ||
+                GameScene::Shown(scene.BuildSub()->openBtn.Get()))
+        << "the loop is ready for the next box";
+
+    // The rooms take their looks when the house is next shown.
+    scene.Mode()->GoToHouse();
+    scene.Seconds(1.0f);
+    House* house = scene.Mode()->GetHouse();
+    ASSERT_NE(house, nullptr);
+    const auto& rooms = house->Rooms();
+    ASSERT_GE(rooms.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rooms[i]->State(), Room::RoomState::Open);
+        EXPECT_TRUE(scene.Save()->IsRoomOpen(rooms[i]->Id()));
+    }
+    EXPECT_EQ(rooms[3]->State(), Room::RoomState::Locked);
+    EXPECT_FALSE(scene.Save()->IsRoomOpen(rooms[3]->Id()));
+    EXPECT_EQ(rooms[3]->chain->info->text, "关卡 30");
+    EXPECT_TRUE(rooms[3]->chain->gameObject().activeInHierarchy());
+    EXPECT_FALSE(rooms[2]->chain->gameObject().activeInHierarchy());
 }
 
 }  // namespace
