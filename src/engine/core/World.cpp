@@ -232,7 +232,7 @@ void World::ListIfRunning(Component* c) {
         // Inserted at or before the entry being visited: keep visiting that
         // one, so a component enabled earlier in the order waits a frame and
         // one later in the order runs this pass, as a full walk would.
-        if (visitingNow_[h] && index <= visiting_[h])
+        if (visiting_[h] != kNotVisiting && index <= visiting_[h])
             ++visiting_[h];
     }
 }
@@ -451,14 +451,11 @@ void World::KeepIfMovedOutOfDestroyedTree(Object* object) {
     }
     std::vector<Object*> tree;
     CollectTree(object, tree);
-    std::vector<Object*> kept;
+    // Parents come before their children, so a parent kept is already unmarked.
     for (Object* o : tree) {
-        const Transform* parent = o->transform_->parent();
-        const bool parentKept =
-            o == object || std::find(kept.begin(), kept.end(), &parent->gameObject()) != kept.end();
+        const bool parentKept = o == object || !o->transform_->parent()->gameObject().destroying_;
         if (!parentKept || IsQueuedForDestroy(o))
             continue;
-        kept.push_back(o);
         o->destroying_ = false;
         for (const auto& c : o->components_) {
             if (!IsQueuedForDestroy(c.get()))
@@ -737,7 +734,6 @@ void World::ForEachRunning(FrameHook which, F&& hook) {
     auto& list = frameLists_[which];
     const unsigned char without = WithoutBit(which);
     std::size_t& i = visiting_[which];
-    visitingNow_[which] = true;
     for (i = 0; i < list.size(); ++i) {
         Component* c = list[i].component.Get();
         if (c == nullptr || !c->enabledState_ || !c->started_) {
@@ -750,7 +746,7 @@ void World::ForEachRunning(FrameHook which, F&& hook) {
         if (c != nullptr && (c->framesWithout_ & without) != 0)
             frameListsDirty_[which] = true;
     }
-    visitingNow_[which] = false;
+    i = kNotVisiting;
 }
 
 void World::PruneFrameLists() {

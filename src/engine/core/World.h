@@ -186,8 +186,9 @@ class World {
         Ref<Component> component;
     };
     std::array<std::vector<FrameEntry>, kFrameHookCount> frameLists_;
-    std::array<std::size_t, kFrameHookCount> visiting_{};  // the entry whose hook runs
-    std::array<bool, kFrameHookCount> visitingNow_{};
+    static constexpr std::size_t kNotVisiting = static_cast<std::size_t>(-1);
+    // Per hook, the entry whose hook runs now, or kNotVisiting.
+    std::array<std::size_t, kFrameHookCount> visiting_{kNotVisiting, kNotVisiting, kNotVisiting};
     std::array<bool, kFrameHookCount> frameListsDirty_{};
     std::uint64_t nextFrameOrder_ = 0;
     std::vector<Ref<Component>> startQueue_;

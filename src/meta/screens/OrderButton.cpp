@@ -189,11 +189,8 @@ bool OrderButton::Buy(int coinsUsed) {
                              "' finds no order screen shown above it; it cannot buy");
         return false;
     }
-    if (!OrderData::Delivers(puzzles_)) {
-        engine::Log::Error("The order " + data_->id +
-                           " drew no boxes; it is not sold and no coins are taken");
-        return false;
-    }
+    if (!OrderData::Delivers(puzzles_))
+        return false;  // said when the button was set up
     if (!overlay->IsTakingOrders()) {
         engine::Log::Warning("The order " + data_->id + " comes after this showing's purchase; " +
                              "it is not sold and no coins are taken");
