@@ -4,14 +4,9 @@
 #include "engine/storage/JsonRead.h"
 #include "publisher/GameCtrl.h"
 #include "publisher/Platform.h"
+#include "publisher/Text.h"
 
 namespace Kz {
-
-namespace {
-bool Blank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-}  // namespace
 
 nlohmann::ordered_json ChannelConfig::ToJson() const {
     return {{"channel", channel},
@@ -71,7 +66,7 @@ const ChannelConfig& GameConfigs::GetConfigOfChannel() {
         return *channelCfg;
     if (dictConfigs.empty()) {
         for (const ChannelConfig& entry : configs) {
-            if (!Blank(entry.channel))
+            if (!IsBlank(entry.channel))
                 dictConfigs[entry.channel] = entry;
         }
     }

@@ -11,14 +11,11 @@
 #include "publisher/AD.h"
 #include "publisher/GameTest.h"
 #include "publisher/Platform.h"
+#include "publisher/Text.h"
 
 namespace Kz {
 
 namespace {
-
-bool Blank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
 
 bool OneOf(const std::string& id, std::initializer_list<const char*> ids) {
     for (const char* known : ids) {
@@ -81,7 +78,7 @@ void GameCtrl::LoadGameConfigs(std::function<void()> callback) {
 }
 
 void GameCtrl::onLoadedGameConfig(const std::string& text) {
-    if (Blank(text)) {
+    if (IsBlank(text)) {
         engine::Log::Error("get gameconfig fail");
         gameConfig_ = std::make_unique<GameConfigs>();
     } else {
@@ -138,80 +135,65 @@ engine::Routine GameCtrl::TextLoadCo(std::string url, float timeoutSeconds,
     onDone(*request);
 }
 
+void GameCtrl::LoadBody(const std::string& url, float timeoutSeconds,
+                        std::function<void(const std::string* body)> onDone) {
+    StartRoutine(TextLoadCo(url, timeoutSeconds, [onDone](const engine::web::Request& request) {
+        if (!request.succeeded()) {
+            LogFailure("request failed from url : ", request);
+            onDone(nullptr);
+            return;
+        }
+        onWebResponse(request);
+        onDone(&request.response().body);
+    }));
+}
+
+std::string GameCtrl::FetchText(const std::string& url) {
+    const engine::web::Response response =
+        engine::web::Web::Fetch(engine::web::Method::Get, url, {}, kLoadTimeoutSeconds);
+    if (!response.error.empty()) {
+        engine::Log::Error("request failed from url : " + url);
+        engine::Log::Error(response.error);
+        return {};
+    }
+    return response.body;
+}
+
 void GameCtrl::LoadStreamingAsset(const std::string& assetPath, TextCallback callback) {
-    if (Blank(assetPath)) {
+    if (IsBlank(assetPath)) {
         if (callback)
             callback("");
         return;
     }
     const std::string url = StreamingAssetUrl(assetPath);
     engine::Log::Info("loading streaming asset : " + url);
-    StartRoutine(
-        TextLoadCo(url, kLoadTimeoutSeconds, [callback](const engine::web::Request& request) {
-            std::string text;
-            if (!request.succeeded()) {
-                LogFailure("request failed from url : ", request);
-            } else {
-                onWebResponse(request);
-                text = request.response().body;
-            }
-            if (callback)
-                callback(text);
-        }));
+    LoadBody(url, kLoadTimeoutSeconds, [callback](const std::string* body) {
+        if (callback)
+            callback(body != nullptr ? *body : std::string());
+    });
 }
 
 std::string GameCtrl::LoadStreamingAsset(const std::string& assetPath) {
-    if (Blank(assetPath))
-        return {};
-    const std::string url = StreamingAssetUrl(assetPath);
-    const engine::web::Response response =
-        engine::web::Web::Fetch(engine::web::Method::Get, url, {}, kLoadTimeoutSeconds);
-    if (!response.error.empty()) {
-        engine::Log::Error("request failed from url : " + url);
-        engine::Log::Error(response.error);
-        return {};
-    }
-    return response.body;
+    return IsBlank(assetPath) ? std::string() : FetchText(StreamingAssetUrl(assetPath));
 }
 
 void GameCtrl::LoadWebText(const std::string& url, TextCallback onLoaded) {
-    StartRoutine(TextLoadCo(url, 0.0f, [onLoaded](const engine::web::Request& request) {
-        std::string text;
-        if (!request.succeeded()) {
-            LogFailure("request failed from url : ", request);
-        } else {
-            onWebResponse(request);
-            text = request.response().body;
-        }
+    LoadBody(url, 0.0f, [onLoaded](const std::string* body) {
         if (onLoaded)
-            onLoaded(text);
-    }));
+            onLoaded(body != nullptr ? *body : std::string());
+    });
 }
 
 std::string GameCtrl::LoadWebText(const std::string& url) {
-    const engine::web::Response response =
-        engine::web::Web::Fetch(engine::web::Method::Get, url, {}, kLoadTimeoutSeconds);
-    if (!response.error.empty()) {
-        engine::Log::Error("request failed from url : " + url);
-        engine::Log::Error(response.error);
-        return {};
-    }
-    return response.body;
+    return FetchText(url);
 }
 
 void GameCtrl::LoadWebResource(const std::string& url,
                                std::function<void(std::shared_ptr<const std::string>)> onLoaded) {
-    StartRoutine(TextLoadCo(url, 0.0f, [onLoaded](const engine::web::Request& request) {
-        std::shared_ptr<const std::string> bytes;
-        if (!request.succeeded()) {
-            LogFailure("request failed from url : ", request);
-        } else {
-            onWebResponse(request);
-            bytes = std::make_shared<const std::string>(request.response().body);
-        }
+    LoadBody(url, 0.0f, [onLoaded](const std::string* body) {
         if (onLoaded)
-            onLoaded(bytes);
-    }));
+            onLoaded(body != nullptr ? std::make_shared<const std::string>(*body) : nullptr);
+    });
 }
 
 engine::Routine GameCtrl::ResourceCo(

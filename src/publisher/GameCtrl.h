@@ -106,6 +106,11 @@ class GameCtrl : public SingletonComponent<GameCtrl> {
     static void Reset();
 
   private:
+    // Loads `url`'s body: null after a failure, which is logged in two lines.
+    void LoadBody(const std::string& url, float timeoutSeconds,
+                  std::function<void(const std::string* body)> onDone);
+    // The blocking form: "" after a failure or the time-out.
+    static std::string FetchText(const std::string& url);
     static engine::Routine TextLoadCo(std::string url, float timeoutSeconds,
                                       std::function<void(const engine::web::Request&)> onDone);
     static engine::Routine ResourceCo(

@@ -42,7 +42,7 @@ void GameData::SetString(const std::string& name, const std::string& value) {
 bool GameData::TryGetDateTime(const std::string& name, DateTime& value) {
     value = DateTime{};
     const std::string text = GetString(name);
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    if (IsBlank(text))
         return false;
     const std::optional<DateTime> parsed = ParseIsoDate(text);
     if (!parsed) {

@@ -11,6 +11,7 @@
 #include "engine/storage/JsonRead.h"
 #include "engine/storage/SettingsStore.h"
 #include "publisher/DateText.h"
+#include "publisher/Text.h"
 
 namespace Kz {
 
@@ -37,7 +38,7 @@ class GameData {
     template <class M>
     static M LoadData(const std::string& dataKey, M data) {
         const std::string text = GetString(dataKey);
-        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        if (IsBlank(text))
             return data;
         const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
         M read{};

@@ -4,6 +4,7 @@
 
 #include "engine/fx/Haptics.h"
 #include "engine/log/Log.h"
+#include "publisher/Text.h"
 #include "sdkbridge/CoreManager.h"
 #include "sdkbridge/PayManager.h"
 #include "sdkbridge/ToolManager.h"
@@ -17,13 +18,6 @@ std::string FromCore(F ask) {
     if (Zg::CoreManager* core = Zg::CoreManager::Instance())
         return ask(*core);
     return {};
-}
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 }  // namespace

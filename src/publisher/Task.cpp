@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "publisher/TaskManager.h"
+#include "publisher/Text.h"
 
 namespace Kz {
 
@@ -95,7 +96,7 @@ engine::Routine Task::WrapperCo(Ptr self) {
 }
 
 Task::Ptr Task::SetName(const std::string& name) {
-    if (name.find_first_not_of(" \t\r\n") != std::string::npos)
+    if (!IsBlank(name))
         _name = name;
     return shared_from_this();
 }

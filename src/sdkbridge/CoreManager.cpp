@@ -72,9 +72,9 @@ std::map<std::string, std::string> CoreManager::GetLaunchOption() {
     std::size_t start = 0;
     while (start <= inner.size()) {
         const auto comma = std::min(inner.find(',', start), inner.size());
-        const std::string piece = inner.substr(start, comma - start);
-        if (const auto colon = piece.find(':'); colon != std::string::npos)
-            options[piece.substr(0, colon)] = piece.substr(colon + 1);
+        const std::string entry = inner.substr(start, comma - start);
+        if (const auto colon = entry.find(':'); colon != std::string::npos)
+            options[entry.substr(0, colon)] = entry.substr(colon + 1);
         start = comma + 1;
     }
     return options;
