@@ -4,14 +4,13 @@
 // the median of the repetitions is reported.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "BenchFolder.h"
 #include "android/JavaBridge.h"
 #include "android/SdkStandIn.h"
 #include "content/GameContent.h"
@@ -27,12 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "flapjack-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
+using bench_support::FreshFolder;
 
 void BM_StartUpThroughTheGate(benchmark::State& state) {
     engine::Log::SetConsole(false);

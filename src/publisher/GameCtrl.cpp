@@ -25,17 +25,6 @@ bool OneOf(const std::string& id, std::initializer_list<const char*> ids) {
     return false;
 }
 
-bool StartsWithHttps(const std::string& url) {
-    static constexpr std::string_view kHttps = "https";
-    if (url.size() < kHttps.size())
-        return false;
-    for (std::size_t i = 0; i < kHttps.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(url[i])) != kHttps[i])
-            return false;
-    }
-    return true;
-}
-
 void LogFailure(const std::string& head, const engine::web::Request& request) {
     engine::Log::Error(head + request.url());
     engine::Log::Error(request.response().error);
@@ -218,7 +207,7 @@ double GameCtrl::SinceStart() {
 }
 
 void GameCtrl::onWebResponse(const engine::web::Request& request) {
-    if (hasDetectDateTime_ || !StartsWithHttps(request.url()))
+    if (hasDetectDateTime_ || !engine::web::StartsWithNoCase(request.url(), "https"))
         return;
     // Only a time service's answer may set the clock, never a page that
     // happened to be loaded.

@@ -14,16 +14,6 @@ namespace engine::web {
 
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    }
-    return true;
-}
-
 class FileTransport : public QueuedTransport {
   protected:
     Response Answer(const Request& request) override {
@@ -116,6 +106,16 @@ void TimeOut(Pending& pending) {
 }
 
 }  // namespace
+
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size())
+        return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerPrefix[i])
+            return false;
+    }
+    return true;
+}
 
 std::shared_ptr<Request> Web::Send(Method method, std::string url, RequestOptions options) {
     World* world = World::TryCurrent();

@@ -9,11 +9,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/web/Request.h"
 #include "engine/web/Transport.h"
 
 namespace engine::web {
+
+// Whether `text` begins with `lowerPrefix` ("https://"), letters compared
+// without case; the prefix is given in lower case.
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix);
 
 class Web {
   public:
