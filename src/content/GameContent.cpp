@@ -6,6 +6,8 @@
 #include "content/MainScene.h"
 #include "data/config/TavrelConfig.h"
 #include "data/tuning/Variables.h"
+#include "engine/storage/Resources.h"
+#include "engine/storage/StreamingAssets.h"
 #include "engine/ui/Image.h"
 #include "gameplay/startup/AudioSfx.h"
 #include "gameplay/startup/LoadScene.h"
@@ -56,6 +58,7 @@ std::filesystem::path AssetsFolder() {
 
 std::shared_ptr<GameAssets> BuildAssets(engine::World& world) {
     auto assets = std::make_shared<GameAssets>();
+    engine::StreamingAssets::SetFolder(AssetsFolder() / "streaming");
     assets->config = std::make_shared<TavrelConfig>();
     assets->data = LoadDataAssets(world, AssetsFolder(), assets->config);
     assets->variables = assets->data.variables;
@@ -74,6 +77,9 @@ std::shared_ptr<GameAssets> BuildAssets(engine::World& world) {
     }
     assets->moneySpent = std::make_shared<Tavrel::Base::IntValue>();
     assets->gemsSpent = std::make_shared<Tavrel::Base::IntValue>();
+    // Packaged resources that code may load by path.
+    engine::Resources::Add("Config/TavrelConfig", assets->config);
+    engine::Resources::Add("Audio/SoundEffects", assets->sfxs);
     return assets;
 }
 

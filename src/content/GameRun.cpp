@@ -1,8 +1,13 @@
 #include "content/GameRun.h"
 
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <sstream>
 #include <string>
 
+#include "android/JavaBridge.h"
+#include "android/SdkStandIn.h"
 #include "base/modes/GameModeController.h"
 #include "content/GameContent.h"
 #include "content/player/AutoPlayer.h"
@@ -27,6 +32,40 @@ LevelMode* CurrentLevelMode(const engine::World& world) {
 
 namespace {
 
+// The SDK stand-in of the run, as the flags set it up; null when its settings
+// file does not read.
+std::shared_ptr<android::SdkStandIn> MakeStandIn(const RunOptions& options) {
+    android::SdkSettings settings;
+    if (options.sdkConfig) {
+        std::ifstream in(*options.sdkConfig);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!in || !android::SdkSettings::FromJson(text.str(), settings, error)) {
+            engine::Log::Error("The SDK settings " + options.sdkConfig->string() +
+                               " cannot be used" + (error.empty() ? "" : ": " + error));
+            return nullptr;
+        }
+    }
+    auto standIn = std::make_shared<android::SdkStandIn>(settings);
+    if (options.sdkLog)
+        standIn->SetLogFile(engine::DataFolder::File("sdk-calls.jsonl"));
+    // The SDK's exit ends the run through the quit path, so the save is written.
+    standIn->SetExitHandler([] { g_quitRequested = true; });
+    return standIn;
+}
+
+// Installs the stand-in for the run and removes it afterwards.
+class InstalledStandIn {
+  public:
+    explicit InstalledStandIn(std::shared_ptr<android::SdkStandIn> standIn) {
+        android::JavaBridge::Install(std::move(standIn));
+    }
+    ~InstalledStandIn() { android::JavaBridge::Install(nullptr); }
+    InstalledStandIn(const InstalledStandIn&) = delete;
+    InstalledStandIn& operator=(const InstalledStandIn&) = delete;
+};
+
 bool InLevelMode(const engine::World& world) {
     return CurrentLevelMode(world) != nullptr;
 }
@@ -43,6 +82,11 @@ int RunGame(const RunOptions& options) {
 
     if (options.seed)
         engine::Random::InitState(static_cast<int>(*options.seed));
+
+    std::shared_ptr<android::SdkStandIn> standIn = MakeStandIn(options);
+    if (!standIn)
+        return 1;
+    const InstalledStandIn installed(std::move(standIn));
 
     engine::World world;
     auto assets = BuildAssets(world);

@@ -15,10 +15,12 @@ class LevelMode;
 namespace content {
 
 struct RunOptions {
-    int levels = 10;                               // levels the built-in player plays
-    std::optional<std::filesystem::path> dataDir;  // --data-dir
-    std::optional<std::uint32_t> seed;             // --seed
-    int maxStartFrames = 600;                      // frames allowed to reach the level mode
+    int levels = 10;                                 // levels the built-in player plays
+    std::optional<std::filesystem::path> dataDir;    // --data-dir
+    std::optional<std::uint32_t> seed;               // --seed
+    int maxStartFrames = 600;                        // frames allowed to reach the level mode
+    std::optional<std::filesystem::path> sdkConfig;  // --sdk-config: the SDK stand-in's answers
+    bool sdkLog = false;  // --sdk-log: the stand-in's calls and replies into "sdk-calls.jsonl"
 };
 
 // Set from a signal handler: the run quits at the end of the current frame.

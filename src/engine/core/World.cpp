@@ -103,6 +103,8 @@ void Time::SetTargetFrameRate(int fps) {
 // ---------------------------------------------------------------- World
 
 World::World() : previous_(g_current) {
+    static std::uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
     g_current = this;
 }
 

@@ -54,6 +54,9 @@ class World {
 
     static World& Current();
     static World* TryCurrent();
+    // Distinct for every World of the process, so a handle kept in a static can
+    // tell that it belongs to a World that has gone.
+    std::uint64_t serial() const { return serial_; }
 
     // --- objects ---
     // A new active object in the active scene (or under parent, in its scene).
@@ -213,6 +216,7 @@ class World {
     bool quitRequested_ = false;
     bool behavioursDirty_ = false;
     World* previous_ = nullptr;
+    std::uint64_t serial_ = 0;
 };
 
 template <class T>

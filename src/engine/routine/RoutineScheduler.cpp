@@ -119,8 +119,14 @@ void RoutineScheduler::SetWait(RoutineState* state, WaitKind kind, double resume
     state->waitFrame = detail::CurrentFrame();
 }
 
+void RoutineScheduler::SetPaused(std::uint64_t id, bool paused) {
+    const auto found = byId_.find(id);
+    if (found != byId_.end())
+        found->second->paused = paused;
+}
+
 bool RoutineScheduler::Ready(const RoutineState& state) const {
-    if (state.dead || state.resuming)
+    if (state.dead || state.resuming || state.paused)
         return false;
     const bool laterFrame = detail::CurrentFrame() > state.waitFrame;
     switch (state.wait) {
@@ -167,7 +173,7 @@ void RoutineScheduler::RunEndOfFrame() {
     const std::size_t count = states_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *states_[i];
-        if (!state.dead && !state.resuming && state.wait == WaitKind::EndOfFrame)
+        if (!state.dead && !state.resuming && !state.paused && state.wait == WaitKind::EndOfFrame)
             Resume(state);
     }
 }

@@ -25,6 +25,7 @@ struct RoutineState {
     std::int64_t waitFrame = 0;
     bool resuming = false;
     bool stopRequested = false;
+    bool paused = false;  // held where it waits until released
     bool done = false;
     bool failed = false;
     bool dead = false;
@@ -42,6 +43,9 @@ class RoutineScheduler {
     void Stop(std::uint64_t id);
     void StopAllOf(EntityKey owner);
     void StopAll();
+    // Holds a running routine where it waits (its waits of time still elapse), or
+    // releases it.
+    void SetPaused(std::uint64_t id, bool paused);
 
     bool IsRunning(std::uint64_t id) const;
     RoutineEnd End(std::uint64_t id) const;

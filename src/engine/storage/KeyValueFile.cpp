@@ -222,6 +222,13 @@ void KeyValueFile::DeleteKey(std::string_view key) {
     entries_.erase(std::string(key));
 }
 
+std::vector<std::string> KeyValueFile::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : entries_.items())
+        keys.push_back(key);
+    return keys;
+}
+
 std::string KeyValueFile::TypeNameOf(std::string_view key) const {
     const auto entry = entries_.find(std::string(key));
     if (entry == entries_.end() || !entry->is_object())

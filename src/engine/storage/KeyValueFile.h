@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,8 @@ class KeyValueFile {
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
+    // Every key held, in key order.
+    std::vector<std::string> Keys() const;
     // The "__type" stored with the value under `key`; empty when there is none.
     std::string TypeNameOf(std::string_view key) const;
 

@@ -67,6 +67,12 @@ void SettingsStore::DeleteKey(std::string_view key) {
     unsaved_ = true;
 }
 
+void SettingsStore::DeleteAll() {
+    for (const std::string& key : file_.Keys())
+        file_.DeleteKey(key);
+    unsaved_ = true;
+}
+
 bool SettingsStore::Save() {
     if (!file_.Flush())
         return false;

@@ -34,6 +34,8 @@ class SettingsStore {
 
     bool HasKey(std::string_view key) const { return file_.HasKey(key); }
     void DeleteKey(std::string_view key);
+    // Forgets every key (written by the next Save).
+    void DeleteAll();
 
     // Writes the settings file; false (with an error logged) when it could not.
     bool Save();
