@@ -51,6 +51,7 @@
 #include "engine/core/World.h"
 #include "meta/house/House.h"
 #include "meta/house/PetData.h"
+#include "meta/house/RarityTag.h"
 
 namespace content {
 
@@ -71,6 +72,7 @@ struct ItemCatalog {
     std::shared_ptr<ItemRarity> pet;
     std::vector<std::shared_ptr<PetData>> pets;
     engine::Ref<House> house;
+    engine::Ref<RarityTag> rarityTag;  // what the parts' and boxes' tag spawns show
     engine::Ref<Item> coinGems;
     engine::Ref<Item> wrench;
     engine::Ref<Item> bomb;
@@ -97,8 +99,9 @@ void BuildSpecialItems(engine::World& world, const nlohmann::json& document, Ite
                        AssetLibrary& library);
 
 // A part object (ItemPart, its shape, its rarity tag spawn) under `parent`.
+// `tag` is the rarity tag template its spawn shows.
 engine::Object* BuildPart(engine::World& world, engine::Object& parent, const PartModel& part,
-                          AssetLibrary& library);
+                          AssetLibrary& library, const engine::Ref<RarityTag>& tag);
 
 // The built-in documents used when a file is missing or broken.
 extern const char* const kBuiltInRarities;
