@@ -116,11 +116,12 @@ void BuildDecoration(engine::World& world, engine::Object& roomObject, const nlo
     const std::string kind = RequiredString(in, "kind");
     std::string name = "Decoration";
     engine::ReadMember(in, "name", name);
-    Shape shape;
-    ReadShapeMember(in, shape);
-    shape.material = "deco_" + roomObject.name() + "_" + name;
     bool onWalls = false;
     engine::ReadMember(in, "walls", onWalls);
+    Shape shape;
+    if (!onWalls || in.contains("shape"))
+        ReadShapeMember(in, shape);
+    shape.material = "deco_" + roomObject.name() + "_" + name;
 
     engine::Object* object = world.CreateObject(name, &roomObject);
     ApplyPose(*object, ReadPose(in));
@@ -392,6 +393,7 @@ RoomUi* BuildBadgeTemplate(engine::World& world) {
     widgets::Picture(*prize)->sprite = "wheel";
     award->prize = engine::Ref<engine::Object>(prize);
     progress->award = engine::Ref<RoomProgressAward>(award);
+    badge->progress = engine::Ref<RoomProgress>(progress);
 
     // The vendor sticker: no part of the game fills it.
     engine::Object* vendor =

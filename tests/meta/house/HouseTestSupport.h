@@ -91,11 +91,14 @@ class HouseWorld : public ::testing::Test {
         host = world.CreateObject("Routines", modeObject)->AddComponent<RoutineHost>();
         house = world.Instantiate(*fab, modeObject);
         house->SetOff();
-        auto* relay = modeObject->AddComponent<UpgradeRelay>();
+        engine::Object* relayObject = world.CreateObject("UpgradeRelay", modeObject);
+        relayObject->SetActive(false);
+        auto* relay = relayObject->AddComponent<UpgradeRelay>();
         relay->house = engine::Ref<House>(house);
-        auto* listener = modeObject->AddComponent<RoomEventListener>();
+        auto* listener = relayObject->AddComponent<RoomEventListener>();
         listener->value = roomUpgraded;
         listener->onValueChanged.AddListener(relay, &UpgradeRelay::OnRoomUpgraded);
+        relayObject->SetActive(true);
         world.Frame();
     }
 
