@@ -19,10 +19,12 @@ class RoomCompleteWof : public engine::Component {
         engine::Log::Warning(
             "RoomCompleteWof: the wheel is not built yet; the spin gives no prize");
         auto* screen = GetComponentInParent<Tavrel::Base::BasePanel>(true);
-        if (Tavrel::Base::UiManager* screens = Tavrel::Base::UiManager::Find();
-            screens != nullptr && screen != nullptr)
+        if (screen == nullptr)
+            return;
+        if (Tavrel::Base::UiManager* screens = Tavrel::Base::UiManager::Find())
             screens->HideOverlay(screen);
-        else if (screen != nullptr)
+        // A copy the screen manager did not make hides itself.
+        if (screen->gameObject().activeSelf())
             screen->Hide();
     }
 

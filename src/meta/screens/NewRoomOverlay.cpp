@@ -46,7 +46,8 @@ void NewRoomOverlay::OnContinueClicked() {
     }
     if (Tavrel::Base::UiManager* screens = Tavrel::Base::UiManager::Find())
         screens->HideOverlay(this);
-    else
+    // A copy the screen manager did not make hides itself.
+    if (gameObject().activeSelf())
         Hide();
 }
 

@@ -134,6 +134,21 @@ TEST_F(HouseScrollerTest, ASwipeLeftSettlesOnALaterRoom) {
     EXPECT_FLOAT_EQ(X(), house->GetXToCenterRoom(*house->FindRoomClosestToCenter()));
 }
 
+TEST_F(HouseScrollerTest, TheBadgesFollowTheirRoomsAsTheHouseScrolls) {
+    RoomUi* badge = nullptr;
+    ASSERT_TRUE(Overlay().TryGetRoomUi(RoomAt(1).Id(), badge));
+    const Vector3 before = badge->transform().position();
+    const int finger = Input::InjectDragStart(ScreenAt(0.0f));
+    world.Frame();
+    Move(finger, 0.0f, -3.0f, 6);
+    const Vector3 after = badge->transform().position();
+    EXPECT_NE(after, before);
+    const Vector3 expected = Overlay().WorldMainCamToWolrdUICam(RoomAt(1).UICenter());
+    EXPECT_NEAR(after.x, expected.x, 1e-3f);
+    EXPECT_NEAR(after.y, expected.y, 1e-3f);
+    Input::InjectDragEnd(finger);
+}
+
 TEST_F(HouseScrollerTest, AReleaseWithoutSpeedStartsSnappingInThatFrame) {
     const int finger = Input::InjectDragStart(ScreenAt(0.0f));
     world.Frame();
