@@ -3,14 +3,13 @@
 // the number to watch).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <system_error>
 
+#include "BenchFolder.h"
 #include "base/ui/UiElementsCollection.h"
 #include "base/ui/UiManager.h"
 #include "content/DataAssets.h"
@@ -30,12 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "flapjack-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
+using bench_support::FreshFolder;
 
 engine::Vector2 ScreenAt(const engine::Camera& camera, float x) {
     const engine::Vector3 p = camera.WorldToScreenPoint({x, 1.5f, 0.0f});

@@ -67,10 +67,15 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     loader.Load("items/specials/items.json", "the built-in special items", kBuiltInSpecialItems,
                 [&](const nlohmann::json& d) {
                     BuildSpecialItems(world, d, catalog, library);
-                    const engine::JsonPlace place = engine::JsonPlace::Member("petCarrier");
+                    // The pet content's carrier is described with the pet item.
+                    const nlohmann::json pet = d.value("pet", nlohmann::json::object());
+                    const engine::JsonPlace item = engine::JsonPlace::Member("pet");
+                    const engine::JsonPlace place = engine::JsonPlace::Member("carrier");
                     out.petCarrier = BuildPetCarrierTemplate(
-                        world, d.value("petCarrier", nlohmann::json::object()), catalog.pets,
-                        library);
+                        world,
+                        pet.is_object() ? pet.value("carrier", nlohmann::json::object())
+                                        : nlohmann::json::object(),
+                        catalog.pets, library);
                 });
     loader.Load("items/house.json", "the built-in one-room house", kBuiltInHouse,
                 [&](const nlohmann::json& d) { BuildHouse(world, d, catalog, library); });

@@ -47,23 +47,26 @@ constexpr engine::Vector3 kBadgeAnchor{0.0f, 3.5f, 0.0f};
 // World units per second below which a glide settles on a room.
 constexpr float kSnapVelocityThreshold = 1.0f;
 
+// A shape of its own kind, size, offset, colour and material.
+Shape MakeShape(Shape::Kind kind, const engine::Vector3& size, const engine::Vector3& offset,
+                const engine::Color& color, std::string material) {
+    Shape shape;
+    shape.kind = kind;
+    shape.size = size;
+    shape.offset = offset;
+    shape.color = color;
+    shape.material = std::move(material);
+    return shape;
+}
+
 Shape BackWall() {
-    Shape wall;
-    wall.kind = Shape::Kind::Cube;
-    wall.size = {10.0f, 3.0f, 0.2f};
-    wall.offset = {0.0f, 1.5f, 3.9f};
-    wall.color = engine::Color(0.93f, 0.9f, 0.85f, 1.0f);
-    wall.material = "room_wall";
-    return wall;
+    return MakeShape(Shape::Kind::Cube, {10.0f, 3.0f, 0.2f}, {0.0f, 1.5f, 3.9f},
+                     engine::Color(0.93f, 0.9f, 0.85f, 1.0f), "room_wall");
 }
 
 Shape ChainLinks() {
-    Shape links;
-    links.kind = Shape::Kind::Cylinder;
-    links.size = {0.12f, 10.0f, 0.12f};
-    links.color = engine::Color(0.45f, 0.45f, 0.5f, 1.0f);
-    links.material = "room_chain";
-    return links;
+    return MakeShape(Shape::Kind::Cylinder, {0.12f, 10.0f, 0.12f}, {},
+                     engine::Color(0.45f, 0.45f, 0.5f, 1.0f), "room_chain");
 }
 
 engine::ParticleSystem* AddBurst(engine::Object& object, bool playOnAwake) {
@@ -184,6 +187,21 @@ void BuildDecoration(engine::World& world, engine::Object& roomObject, const nlo
     }
 }
 
+// The coloured body of a label, on a child of its own.
+engine::Ref<engine::MeshRenderer> TagPlate(engine::World& world, engine::Object& root,
+                                           std::string name, const Shape& shape,
+                                           AssetLibrary& library) {
+    engine::Object* object = world.CreateObject(std::move(name), &root);
+    return engine::Ref<engine::MeshRenderer>(AddShape(*object, shape, library));
+}
+
+// The title of a label, just in front of its body.
+engine::Ref<engine::Text> TagTitle(engine::World& world, engine::Object& root) {
+    engine::Object* title = world.CreateObject("Title", &root);
+    title->transform().SetLocalPosition({0.0f, 0.0f, -0.03f});
+    return engine::Ref<engine::Text>(title->AddComponent<engine::Text>());
+}
+
 }  // namespace
 
 std::vector<int> ReadRoomUpgradePrices(const nlohmann::json& document) {
@@ -213,45 +231,27 @@ engine::Ref<RarityTag> BuildRarityTagTemplate(engine::World& world, AssetLibrary
     engine::Object* root = world.CreateTemplate("RarityTag");
     auto* tag = root->AddComponent<RarityTag>();
     tag->itemDB = std::move(itemDB);
-
-    engine::Object* standard = world.CreateObject("TagStd", root);
-    Shape plate;
-    plate.kind = Shape::Kind::Cube;
-    plate.size = {0.5f, 0.18f, 0.03f};
-    plate.color = engine::Color::kWhite;
-    plate.material = "rarity_tag_std";
-    tag->tagStd = engine::Ref<engine::MeshRenderer>(AddShape(*standard, plate, library));
-
-    engine::Object* pet = world.CreateObject("TagPet", root);
-    Shape paw;
-    paw.kind = Shape::Kind::Sphere;
-    paw.size = {0.3f, 0.3f, 0.05f};
-    paw.color = engine::Color(1.0f, 0.6f, 0.75f, 1.0f);
-    paw.material = "rarity_tag_pet";
-    tag->tagPet = engine::Ref<engine::MeshRenderer>(AddShape(*pet, paw, library));
-    pet->SetActive(false);
-
-    engine::Object* title = world.CreateObject("Title", root);
-    title->transform().SetLocalPosition({0.0f, 0.0f, -0.03f});
-    tag->tagTitle = engine::Ref<engine::Text>(title->AddComponent<engine::Text>());
+    tag->tagStd = TagPlate(world, *root, "TagStd",
+                           MakeShape(Shape::Kind::Cube, {0.5f, 0.18f, 0.03f}, {},
+                                     engine::Color::kWhite, "rarity_tag_std"),
+                           library);
+    tag->tagPet = TagPlate(world, *root, "TagPet",
+                           MakeShape(Shape::Kind::Sphere, {0.3f, 0.3f, 0.05f}, {},
+                                     engine::Color(1.0f, 0.6f, 0.75f, 1.0f), "rarity_tag_pet"),
+                           library);
+    tag->tagPet->gameObject().SetActive(false);
+    tag->tagTitle = TagTitle(world, *root);
     return engine::Ref<RarityTag>(tag);
 }
 
 engine::Ref<RarityTagRoom> BuildRarityTagRoomTemplate(engine::World& world, AssetLibrary& library) {
     engine::Object* root = world.CreateTemplate("RarityTagRoom");
     auto* tag = root->AddComponent<RarityTagRoom>();
-
-    engine::Object* body = world.CreateObject("Body", root);
-    Shape plate;
-    plate.kind = Shape::Kind::Cube;
-    plate.size = {0.6f, 0.22f, 0.04f};
-    plate.color = engine::Color::kWhite;
-    plate.material = "rarity_tag";
-    tag->tagBody = engine::Ref<engine::MeshRenderer>(AddShape(*body, plate, library));
-
-    engine::Object* title = world.CreateObject("Title", root);
-    title->transform().SetLocalPosition({0.0f, 0.0f, -0.03f});
-    tag->tagTitle = engine::Ref<engine::Text>(title->AddComponent<engine::Text>());
+    tag->tagBody = TagPlate(
+        world, *root, "Body",
+        MakeShape(Shape::Kind::Cube, {0.6f, 0.22f, 0.04f}, {}, engine::Color::kWhite, "rarity_tag"),
+        library);
+    tag->tagTitle = TagTitle(world, *root);
 
     engine::Object* intro = world.CreateObject("Intro", root);
     AddBurst(*intro, true);
@@ -517,12 +517,8 @@ engine::Ref<PetCarrier> BuildPetCarrierTemplate(engine::World& world, const nloh
                                                 AssetLibrary& library) {
     engine::Object* root = world.CreateTemplate("PetCarrier");
     root->SetLayer(Tavrel::Base::Layers::PetContainer);
-    Shape box;
-    box.kind = Shape::Kind::Cube;
-    box.size = {0.8f, 0.6f, 0.6f};
-    box.offset = {0.0f, 0.3f, 0.0f};
-    box.color = engine::Color(0.82f, 0.5f, 0.38f, 1.0f);
-    box.material = "pet_carrier";
+    Shape box = MakeShape(Shape::Kind::Cube, {0.8f, 0.6f, 0.6f}, {0.0f, 0.3f, 0.0f},
+                          engine::Color(0.82f, 0.5f, 0.38f, 1.0f), "pet_carrier");
     if (in.contains("shape"))
         ReadShapeMember(in, box);
     AddShape(*root, box, library);
@@ -551,12 +547,8 @@ engine::Ref<PetCarrier> BuildPetCarrierTemplate(engine::World& world, const nloh
     }
     engine::Object* petObject = world.CreateObject(petId, root);
     petObject->transform().SetLocalPosition({0.0f, 0.1f, 0.0f});
-    Shape petShape;
-    petShape.kind = Shape::Kind::Capsule;
-    petShape.size = {0.3f, 0.4f, 0.5f};
-    petShape.offset = {0.0f, 0.2f, 0.0f};
-    petShape.color = engine::Color(0.85f, 0.7f, 0.45f, 1.0f);
-    petShape.material = "pet_" + petId;
+    Shape petShape = MakeShape(Shape::Kind::Capsule, {0.3f, 0.4f, 0.5f}, {0.0f, 0.2f, 0.0f},
+                               engine::Color(0.85f, 0.7f, 0.45f, 1.0f), "pet_" + petId);
     if (const auto found = in.find("petShape"); found != in.end()) {
         const engine::JsonPlace place = engine::JsonPlace::Member("petShape");
         ReadShape(*found, petShape);

@@ -20,7 +20,7 @@
 //   {"kind": "dualMaterials", "name": "Window", pose, "shape": shape,
 //    "colors": [[colour, colour] x 5]}
 //
-// assets/items/specials/items.json, member "petCarrier":
+// assets/items/specials/items.json, member "carrier" of the "pet" item:
 //   {"pet": "<pet id>", pose, "shape": shape, "petShape": shape,
 //    "tapTutorialPosition": [x, y, z]}
 // assets/tuning/house.json:

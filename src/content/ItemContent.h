@@ -28,7 +28,8 @@
 //   A room without "position" stands at x = index * roomSpacing. Its chain, walls,
 //   badge anchor and sounds: HouseContent.h.
 // assets/items/specials/items.json
-//   {"coinGems": item, "wrench": item, "bomb": item, "pet": item}
+//   {"coinGems": item, "wrench": item, "bomb": item, "pet": item}; the pet item also
+//   holds the carrier it comes in, "carrier" (HouseContent.h)
 // item: {"id": "Item_Sofa", "rarity": "common" | "rare" | "epic" | "special" | "pet",
 //        "valueMod": "Normal" | "Expensive", pose, "shape": shape,
 //        "parts": [{"id": "Sofa_Frame", pose, "shape": shape}]}
