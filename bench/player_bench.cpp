@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 
+#include "BenchFolder.h"
 #include "content/GameContent.h"
 #include "content/GameRun.h"
 #include "content/player/AutoPlayer.h"
@@ -23,12 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder() {
-    std::string pattern = (fs::temp_directory_path() / "flapjack-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
+using bench_support::FreshFolder;
 
 void BM_PlayerThreeLevels(benchmark::State& state) {
     engine::Log::SetConsole(false);

@@ -573,7 +573,7 @@ struct Builder {
 
         engine::Object* tag = world.CreateObject("RarityTag", root);
         tag->transform().SetLocalPosition({0.0f, d.size.y + 0.5f, 0.0f});
-        tag->AddComponent<RarityTagSpawn>();
+        tag->AddComponent<RarityTagSpawn>()->fab = context.rarityTag;
         tag->SetActive(false);
 
         ResolveIgnores();

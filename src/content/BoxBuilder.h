@@ -59,6 +59,7 @@
 #include "engine/math/Types.h"
 #include "gameplay/box/Box.h"
 #include "gameplay/box/BoxPartEvent.h"
+#include "meta/house/RarityTag.h"
 
 class BoxSide;
 
@@ -126,6 +127,8 @@ struct BoxBuildContext {
     // The shared assets every part of every box tells.
     std::shared_ptr<BoxPartEvent> onFoldStarted;
     std::shared_ptr<Tavrel::Base::BoolValue> onMove;
+    // What the box's rarity tag spawn shows; none: no tag.
+    engine::Ref<RarityTag> rarityTag;
     // Adds the archetype's candidate parts below its object; none when empty.
     CandidateBuilder addCandidates;
     // By fastener kind ("tape", "rip", "strap", "rope", "peanuts", "loose").

@@ -34,7 +34,7 @@ void AddCandidates(engine::World& world, engine::Object& holder, const Archetype
             continue;  // reported once, with the archetypes
         PartModel candidate = part->second;
         candidate.pose = Pose{};
-        BuildPart(world, holder, candidate, library);
+        BuildPart(world, holder, candidate, library, catalog.rarityTag);
     }
 }
 
@@ -53,6 +53,7 @@ Box* BuildPlayableBox(engine::World& world, const nlohmann::json& in,
     context.library = &library;
     context.onFoldStarted = signals.foldStarted;
     context.onMove = signals.move;
+    context.rarityTag = catalog.rarityTag;
     context.addCandidates = [&archetypes, &catalog, &library](
                                 engine::World& w, engine::Object& holder, const std::string& id) {
         if (const auto model = archetypes.find(id); model != archetypes.end())

@@ -6,6 +6,7 @@
 
 #include "content/AssetFile.h"
 #include "content/DataErrors.h"
+#include "content/HouseContent.h"
 #include "content/ItemContent.h"
 #include "content/TuningContent.h"
 #include "engine/storage/JsonRead.h"
@@ -62,8 +63,20 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
                 [&](const nlohmann::json& d) { BuildRarities(d, catalog, library); });
     loader.Load("items/pets.json", "no pets", nullptr,
                 [&](const nlohmann::json& d) { BuildPets(d, catalog); });
+    catalog.rarityTag = BuildRarityTagTemplate(world, library, out.itemDB);
     loader.Load("items/specials/items.json", "the built-in special items", kBuiltInSpecialItems,
-                [&](const nlohmann::json& d) { BuildSpecialItems(world, d, catalog, library); });
+                [&](const nlohmann::json& d) {
+                    BuildSpecialItems(world, d, catalog, library);
+                    // The pet content's carrier is described with the pet item.
+                    const nlohmann::json pet = d.value("pet", nlohmann::json::object());
+                    const engine::JsonPlace item = engine::JsonPlace::Member("pet");
+                    const engine::JsonPlace place = engine::JsonPlace::Member("carrier");
+                    out.petCarrier = BuildPetCarrierTemplate(
+                        world,
+                        pet.is_object() ? pet.value("carrier", nlohmann::json::object())
+                                        : nlohmann::json::object(),
+                        catalog.pets, library);
+                });
     loader.Load("items/house.json", "the built-in one-room house", kBuiltInHouse,
                 [&](const nlohmann::json& d) { BuildHouse(world, d, catalog, library); });
     loader.Load("boxes/boxes.json", "the built-in plain box", kBuiltInBoxes,
@@ -74,6 +87,9 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
                 [&](const nlohmann::json& d) { BuildTuning(world, d, *out.variables, library); });
     loader.Load("tuning/environments.json", "the built-in environment", nullptr,
                 [&](const nlohmann::json& d) { out.environments = BuildEnvironments(d); });
+    loader.Load("tuning/house.json", "the default room upgrade prices",
+                R"({"roomUpgradePrices": [1, 2, 3, 4]})",
+                [&](const nlohmann::json& d) { out.roomUpgradePrices = ReadRoomUpgradePrices(d); });
     loader.Load("tuning/economy.json", "the built-in economy", nullptr,
                 [&](const nlohmann::json& d) { BuildEconomy(d, out.economy->numbers); });
 

@@ -7,7 +7,9 @@
 // Files (schemas beside their builders): items/groups.json, items/rarities.json,
 // items/pets.json, items/house.json, items/specials/items.json (ItemContent.h),
 // boxes/boxes.json (BoxContent.h), tuning/variables.json,
-// tuning/environments.json, tuning/economy.json (TuningContent.h).
+// tuning/environments.json, tuning/economy.json (TuningContent.h),
+// tuning/house.json and the pet carrier of items/specials/items.json
+// (HouseContent.h).
 //
 // A missing or broken file is one error line naming it and what is used
 // instead (a built-in fallback that plays); a bad entry inside a file is a
@@ -31,6 +33,7 @@
 #include "data/tuning/EnvironmentData.h"
 #include "data/tuning/Variables.h"
 #include "engine/core/World.h"
+#include "meta/house/PetCarrier.h"
 #include "meta/house/PetData.h"
 
 namespace content {
@@ -44,6 +47,8 @@ struct DataAssets {
     std::shared_ptr<TavrelConfig> config;
     std::map<std::string, std::shared_ptr<ItemGroupDefinition>> groups;  // by name
     std::vector<std::shared_ptr<PetData>> pets;
+    engine::Ref<PetCarrier> petCarrier;  // the carrier a pet box brings, its pet inside
+    std::vector<int> roomUpgradePrices;  // gems of each room upgrade, by level
     std::vector<std::shared_ptr<EnvironmentData>> environments;
     BoxTable boxes;                         // every box template by id
     BoxPartSignals boxSignals;              // what the boxes' parts tell the level

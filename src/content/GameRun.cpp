@@ -113,6 +113,7 @@ int RunGame(const RunOptions& options) {
     }
     if (entered && options.levels > 0 && !g_quitRequested) {
         AutoPlayer player(world, assets->data);
+        player.onNote = [](const std::string& line) { std::cout << line << std::endl; };
         const int played = player.Play(
             options.levels,
             [](const LevelLine& line) { std::cout << FormatLevelLine(line) << std::endl; },

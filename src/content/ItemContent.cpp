@@ -126,23 +126,6 @@ std::shared_ptr<ItemGroupDefinition> StandInGroup(const std::string& name, Asset
     return group;
 }
 
-template <class Each>
-void ForEachElement(const nlohmann::json& object, std::string_view member, Each each) {
-    const auto found = object.find(member);
-    if (found == object.end())
-        return;
-    const engine::JsonPlace place = engine::JsonPlace::Member(member);
-    if (!found->is_array()) {
-        engine::ReportJsonProblem(std::string("expected an array, found ") + found->type_name());
-        return;
-    }
-    for (std::size_t i = 0; i < found->size(); ++i) {
-        const engine::JsonPlace element = engine::JsonPlace::Element(i);
-        if (engine::ExpectObject((*found)[i]))
-            each((*found)[i], i);
-    }
-}
-
 PartModel ReadPart(const nlohmann::json& in) {
     PartModel part;
     part.id = RequiredString(in, "id");
@@ -189,7 +172,7 @@ Item* BuildItem(engine::World& world, engine::Object* parent, const nlohmann::js
         PartModel part = ReadPart(partJson);
         if (part.id.empty())
             return;
-        BuildPart(world, *object, part, library);
+        BuildPart(world, *object, part, library, catalog.rarityTag);
         ++partCount;
         if (catalog.parts.contains(part.id)) {
             ReportDuplicateId("part", part.id);
@@ -321,7 +304,7 @@ void BuildPets(const nlohmann::json& document, ItemCatalog& catalog) {
 }
 
 engine::Object* BuildPart(engine::World& world, engine::Object& parent, const PartModel& part,
-                          AssetLibrary& library) {
+                          AssetLibrary& library, const engine::Ref<RarityTag>& tag) {
     engine::Object* object = world.CreateObject(part.id, &parent);
     ApplyPose(*object, part.pose);
     AddShape(*object, part.shape, library);
@@ -332,7 +315,9 @@ engine::Object* BuildPart(engine::World& world, engine::Object& parent, const Pa
     const Shape& shape = part.shape;
     spawnObject->transform().SetLocalPosition(
         {shape.offset.x, shape.offset.y + shape.size.y * 0.5f + 0.15f, shape.offset.z});
-    itemPart->tagSpawn = engine::Ref<RarityTagSpawn>(spawnObject->AddComponent<RarityTagSpawn>());
+    auto* spawn = spawnObject->AddComponent<RarityTagSpawn>();
+    spawn->fab = tag;
+    itemPart->tagSpawn = engine::Ref<RarityTagSpawn>(spawn);
     return object;
 }
 
@@ -399,7 +384,10 @@ void BuildHouse(engine::World& world, const nlohmann::json& document, ItemCatalo
             Shape petShape;
             ReadShapeMember(petJson, petShape);
             AddShape(*petObject, petShape, library);
-            petObject->AddComponent<Pet>()->data = data;
+            // The dog has a kind of its own; every other pet is a plain one.
+            Pet* pet = petId == "Pet_Doge" ? petObject->AddComponent<PetDoge>()
+                                           : petObject->AddComponent<Pet>();
+            pet->data = data;
         });
         DressRoom(world, *object, *room, in, library, tagTemplate);
     });

@@ -28,7 +28,8 @@
 //   A room without "position" stands at x = index * roomSpacing. Its chain, walls,
 //   badge anchor and sounds: HouseContent.h.
 // assets/items/specials/items.json
-//   {"coinGems": item, "wrench": item, "bomb": item, "pet": item}
+//   {"coinGems": item, "wrench": item, "bomb": item, "pet": item}; the pet item also
+//   holds the carrier it comes in, "carrier" (HouseContent.h)
 // item: {"id": "Item_Sofa", "rarity": "common" | "rare" | "epic" | "special" | "pet",
 //        "valueMod": "Normal" | "Expensive", pose, "shape": shape,
 //        "parts": [{"id": "Sofa_Frame", pose, "shape": shape}]}
@@ -51,6 +52,7 @@
 #include "engine/core/World.h"
 #include "meta/house/House.h"
 #include "meta/house/PetData.h"
+#include "meta/house/RarityTag.h"
 
 namespace content {
 
@@ -71,6 +73,7 @@ struct ItemCatalog {
     std::shared_ptr<ItemRarity> pet;
     std::vector<std::shared_ptr<PetData>> pets;
     engine::Ref<House> house;
+    engine::Ref<RarityTag> rarityTag;  // what the parts' and boxes' tag spawns show
     engine::Ref<Item> coinGems;
     engine::Ref<Item> wrench;
     engine::Ref<Item> bomb;
@@ -97,8 +100,9 @@ void BuildSpecialItems(engine::World& world, const nlohmann::json& document, Ite
                        AssetLibrary& library);
 
 // A part object (ItemPart, its shape, its rarity tag spawn) under `parent`.
+// `tag` is the rarity tag template its spawn shows.
 engine::Object* BuildPart(engine::World& world, engine::Object& parent, const PartModel& part,
-                          AssetLibrary& library);
+                          AssetLibrary& library, const engine::Ref<RarityTag>& tag);
 
 // The built-in documents used when a file is missing or broken.
 extern const char* const kBuiltInRarities;

@@ -12,6 +12,7 @@
 #include "engine/curve/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Types.h"
+#include "engine/storage/JsonRead.h"
 
 namespace content {
 
@@ -30,5 +31,25 @@ void ReadScaleMember(const nlohmann::json& object, std::string_view name, engine
 
 // The string member `name`; empty (and reported) when absent or not a string.
 std::string RequiredString(const nlohmann::json& object, std::string_view name);
+
+// Calls each(element, index) for every object element of the array member
+// `name`, each under its place; a missing member calls nothing, a non-array
+// one and non-object elements are reported.
+template <class Each>
+void ForEachElement(const nlohmann::json& object, std::string_view member, Each each) {
+    const auto found = object.find(member);
+    if (found == object.end())
+        return;
+    const engine::JsonPlace place = engine::JsonPlace::Member(member);
+    if (!found->is_array()) {
+        engine::ReportJsonProblem(std::string("expected an array, found ") + found->type_name());
+        return;
+    }
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const engine::JsonPlace element = engine::JsonPlace::Element(i);
+        if (engine::ExpectObject((*found)[i]))
+            each((*found)[i], i);
+    }
+}
 
 }  // namespace content

@@ -17,6 +17,7 @@
 #include "content/HouseContent.h"
 #include "content/OrderScreenContent.h"
 #include "content/ScreenContent.h"
+#include "content/ScreenWidgets.h"
 #include "content/SupplyContent.h"
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveGameManager.h"
@@ -54,6 +55,7 @@
 #include "gameplay/startup/AudioSfx.h"
 #include "gameplay/startup/Main.h"
 #include "gameplay/supply/BoxQueue.h"
+#include "meta/house/RoomEvent.h"
 #include "meta/house/TestVariables.h"
 #include "meta/orders/OrderManager.h"
 #include "meta/prizes/NineSlotMachine.h"
@@ -61,6 +63,7 @@
 #include "meta/screens/BuildSubPanel.h"
 #include "meta/screens/HouseOverlay.h"
 #include "meta/screens/IngamePanel.h"
+#include "publisher/MyTipManager.h"
 
 namespace content {
 
@@ -100,6 +103,8 @@ struct SceneValues {
     std::shared_ptr<ItemBuildSlotEvent> slotPlacePart = std::make_shared<ItemBuildSlotEvent>();
     std::shared_ptr<ItemBuildSlotEvent> slotUnlock = std::make_shared<ItemBuildSlotEvent>();
     std::shared_ptr<ItemBuildSlotEvent> autoBuildTapped = std::make_shared<ItemBuildSlotEvent>();
+    std::shared_ptr<RoomEvent> roomUpgraded = std::make_shared<RoomEvent>();
+    std::shared_ptr<RoomEvent> roomOpened = std::make_shared<RoomEvent>();
 };
 
 std::shared_ptr<AudioSfx> Sound(const GameAssets& assets, std::string_view id) {
@@ -165,8 +170,13 @@ std::shared_ptr<Tavrel::Base::UiElementsCollection> BuildScreens(engine::World& 
     s.slotPlacePart = values.slotPlacePart;
     s.slotUnlock = values.slotUnlock;
     BuildScreenTemplates(world, s, *screens);
-    if (const Ref<HouseOverlay> house = BuildHouseOverlayTemplate(world))
-        screens->panels.emplace_back(house.Get());
+    HouseScreenAssets house;
+    house.roomUpgradePrices = assets.data.roomUpgradePrices;
+    house.roomUpgraded = values.roomUpgraded;
+    house.roomOpened = values.roomOpened;
+    house.tapSfx = s.tapSfx;
+    house.itemDB = assets.data.itemDB;
+    BuildHouseScreenTemplates(world, house, *screens);
 
     OrderScreenAssets orders;
     orders.orderManager = assets.orders.orderManager;
@@ -196,6 +206,15 @@ void BuildInterface(engine::World& world, const GameAssets& assets, const SceneV
     auto* ui = host->AddComponent<Tavrel::Base::UiManager>();
     ui->uiElements = BuildScreens(world, assets, values);
     host->SetActive(true);
+
+    // The tip that a short message shows over every screen.
+    Object* tip = content::widgets::Widget(*host, "Tip", content::widgets::kCentre, {0.0f, 300.0f},
+                                           {800.0f, 120.0f});
+    auto* tips =
+        world.CreateObject(Kz::MyTipManager::kObjectName)->AddComponent<Kz::MyTipManager>();
+    tips->tipText = Ref<engine::Text>(content::widgets::Label(*tip, "Text", ""));
+    tips->tipGo = Ref<Object>(tip);
+    tip->SetActive(false);
 }
 
 // The buttons of screen templates that the level mode answers.
@@ -402,6 +421,7 @@ LevelMode* BuildLevelMode(engine::World& world, const GameAssets& assets,
         mode->freeOrder = assets.orders.orderManager->free;
     Listen<ItemEventListener>(*modeObject, values.itemCollect, mode, &LevelMode::CollectItem);
     Listen<ItemEventListener>(*modeObject, values.itemSell, mode, &LevelMode::SellItem);
+    Listen<RoomEventListener>(*modeObject, values.roomUpgraded, mode, &LevelMode::OnRoomUpgraded);
 
     BuildCameras(world, *modeObject, *mode, values);
     mode->level = Ref<Level>(BuildLevel(world, *modeObject, assets, values));

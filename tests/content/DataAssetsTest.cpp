@@ -303,7 +303,7 @@ TEST_F(DataAssetsTest, ABoxFileWithoutAUsableBoxFallsBackToThePlainBox) {
 TEST_F(DataAssetsTest, WithoutAnyAssetsTheBuiltInGameStillStands) {
     engine::LogCapture log;
     content::DataAssets data = content::LoadDataAssets(world, assetsCopy.Path() / "nothing");
-    EXPECT_EQ(data.missingOrBrokenFiles, 9);
+    EXPECT_EQ(data.missingOrBrokenFiles, 10);
     data.itemDB->Init();
     data.boxDB->Init();
     EXPECT_EQ(data.itemDB->HouseFab()->Rooms().front()->Id(), RoomId("Room_Start"));

@@ -78,6 +78,8 @@ TEST_F(PlayRunsTest, ThirtyLevelsOrderPacksAndOpenRooms) {
     EXPECT_EQ(record.at("level"), 31);
     EXPECT_GT(record.at("orderCount").get<int>(), 1) << "packs were ordered";
     EXPECT_EQ(record.at("openRooms").size(), 4u) << "a room for every ten levels";
+    EXPECT_NE(run.output.find("house: scrolled to Room_Kitchen and back\n"), std::string::npos)
+        << run.output;
 }
 
 TEST_F(PlayRunsTest, TwelveLevelsCrossLevelElevenAndOpenTheSecondRoom) {

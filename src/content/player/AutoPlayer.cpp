@@ -7,7 +7,9 @@
 #include "base/util/Layers.h"
 #include "content/DataAssets.h"
 #include "data/save/SaveGameManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Object.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/SelectByFinger.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -19,6 +21,11 @@
 #include "gameplay/build/BuildSlotUiAction.h"
 #include "gameplay/build/ItemBuildArea.h"
 #include "gameplay/level/Level.h"
+#include "meta/house/House.h"
+#include "meta/house/HouseRoomUpgrade.h"
+#include "meta/house/HouseScroller.h"
+#include "meta/house/PetCarrier.h"
+#include "meta/house/Room.h"
 #include "meta/offers/OfferOverlay.h"
 #include "meta/screens/BoxCoinOverlay.h"
 #include "meta/screens/BuildSubPanel.h"
@@ -28,9 +35,11 @@
 #include "meta/screens/ItemCompleteSellHat.h"
 #include "meta/screens/KeyOverlay.h"
 #include "meta/screens/LevelCompleteOverlay.h"
+#include "meta/screens/LevelCompletePetOverlay.h"
 #include "meta/screens/OrderButton.h"
 #include "meta/screens/OrderOverlay.h"
 #include "meta/screens/OrderOverlayPopUp.h"
+#include "meta/screens/RoomCompleteOverlay.h"
 
 namespace content {
 
@@ -209,9 +218,18 @@ bool AutoPlayer::ActOnScreens(bool startNext) {
             return Press(sell->sellBtn.Get());
         return false;
     }
+    if (RoomCompleteOverlay* complete = ActiveOverlay<RoomCompleteOverlay>()) {
+        RoomCompleteWof* wheel = complete->wof.Get();
+        return Press(wheel != nullptr ? wheel->spinBtn.Get() : nullptr);
+    }
     if (HouseOverlay* house = ActiveOverlay<HouseOverlay>();
-        house != nullptr && house->IsBackBtnShown())
+        house != nullptr && house->IsBackBtnShown()) {
+        if (ActOnHouse(*house))
+            return true;
         return Press(house->backAdvBtn.Get());
+    }
+    if (ActOnPet())
+        return true;
 
     // A freed part that finds no slot: the player unlocks the next slot by
     // video when it can, else gives up the first slot's content.
@@ -248,6 +266,124 @@ bool AutoPlayer::ActOnScreens(bool startNext) {
         }
         if (Press(sub->orderBtn.Get()))
             return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- the house
+
+void AutoPlayer::Note(const std::string& line) const {
+    if (onNote)
+        onNote(line);
+}
+
+bool AutoPlayer::ActOnHouse(HouseOverlay& overlay) {
+    House* house = world_.FindObjectOfType<House>();
+    if (house == nullptr)
+        return false;
+    if (!swiped_ && house->ScrollAllowed()) {
+        swiped_ = true;
+        if (SwipeToNextRoomAndBack(*house))
+            return true;
+    }
+    return BuyUpgrade(overlay);
+}
+
+Room* AutoPlayer::Swipe(House& house, float worldDx) {
+    const engine::Camera* camera = engine::Camera::main();
+    const HouseScroller* scroller = house.scroller.Get();
+    if (camera == nullptr || scroller == nullptr)
+        return nullptr;
+    // A finger across the middle of the house, over no part of the interface.
+    const float z = house.transform().position().z;
+    const auto screenAt = [camera, z](float x) {
+        const engine::Vector3 p = camera->WorldToScreenPoint({x, 1.5f, z});
+        return engine::Vector2{p.x, p.y};
+    };
+    const engine::Vector2 from = screenAt(-0.5f * worldDx);
+    const engine::Vector2 to = screenAt(0.5f * worldDx);
+    if (engine::ui::IsPointerOverUi(from))
+        return nullptr;
+    engine::Input::InjectDrag(from, to, kSwipeFrames);
+    world_.Frames(kSwipeFrames + 2);
+    const bool settled = world_.RunUntil(
+        [scroller] { return scroller->State() == HouseScroller::ScrollState::None; },
+        kSettleFrames);
+    return settled ? house.FindRoomClosestToCenter() : nullptr;
+}
+
+bool AutoPlayer::SwipeToNextRoomAndBack(House& house) {
+    Room* start = house.FindRoomClosestToCenter();
+    const auto& rooms = house.Rooms();
+    const int index = start != nullptr ? house.GetRoomIndex(*start) : -1;
+    if (index < 0 || index + 1 >= static_cast<int>(rooms.size()))
+        return false;
+    Room* next = rooms[static_cast<std::size_t>(index + 1)].Get();
+    // The next room stands to the right: the finger goes left, a third of
+    // the way, and the glide does the rest.
+    const float spacing = house.GetXToCenterRoom(*start) - house.GetXToCenterRoom(*next);
+    if (Swipe(house, -kSwipeShare * spacing) != next)
+        return false;
+    if (Swipe(house, kSwipeShare * spacing) != start)
+        return false;
+    Note("house: scrolled to " + next->Id().Id() + " and back");
+    return true;
+}
+
+bool AutoPlayer::BuyUpgrade(HouseOverlay& overlay) {
+    HouseRoomUpgrade* widget = overlay.roomUpgrade.Get();
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (widget == nullptr || save == nullptr || !overlay.RoomActionsShown() ||
+        !Pressable(widget->button.Get()) || widget->prices.empty())
+        return false;
+    const RoomId room = widget->CurrentRoom();
+    const int level = save->GetRoomUpgrade(room);
+    const int price = widget->prices[static_cast<std::size_t>(level) % widget->prices.size()];
+    if (save->Gems() < price || !Press(widget->button.Get()))
+        return false;
+    const int reached = save->GetRoomUpgrade(room);
+    if (reached == level)
+        return false;
+    Note("house: " + room.Id() + " upgraded to " + std::to_string(reached) + " for " +
+         std::to_string(price) + (price == 1 ? " gem" : " gems"));
+    return true;
+}
+
+// ---------------------------------------------------------------- pets
+
+bool AutoPlayer::ActOnPet() {
+    if (SaveGameManager* save = SaveGameManager::Instance();
+        !adopting_.IsEmpty() && save != nullptr && save->OwnsPet(adopting_)) {
+        Note("pet: " + adopting_.Id() + " adopted");
+        adopting_ = PetId();
+        // An adopted pet frees no part: the box is done all the same.
+        if (playing_ && !freed_) {
+            if (const Level* level = FindLevel(); level != nullptr && level->movesLeft != nullptr)
+                playing_->movesLeft = level->movesLeft->Value();
+            freed_ = true;
+            ++freedLevels_;
+        }
+    }
+    if (LevelCompletePetOverlay* offer = ActiveOverlay<LevelCompletePetOverlay>()) {
+        const engine::Object* hat = offer->adoptHat.Get();
+        TavrelButton* adopt = hat != nullptr ? FirstPressableBelow(*hat) : nullptr;
+        PetCarrier* carrier = world_.FindObjectOfType<PetCarrier>();
+        const auto pet = carrier != nullptr ? carrier->GetPetData() : nullptr;
+        if (adopting_.IsEmpty() && pet != nullptr && Press(adopt)) {
+            adopting_ = pet->id;
+            return true;
+        }
+        return false;
+    }
+    for (PetCarrier* carrier : world_.FindObjectsOfType<PetCarrier>()) {
+        const engine::Camera* camera = engine::Camera::main();
+        if (carrier->IsOpened() || camera == nullptr)
+            continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(carrier->transform().position() +
+                                                             engine::Vector3(0.0f, 0.3f, 0.0f));
+        engine::Input::InjectTap({p.x, p.y});
+        world_.Frames(3);
+        return carrier->IsOpened();
     }
     return false;
 }

@@ -15,11 +15,15 @@
 #include <string>
 
 #include "content/player/BoxSolver.h"
+#include "data/ids/GameIds.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "gameplay/level/GameState.h"
 
+class House;
+class HouseOverlay;
 class Level;
+class Room;
 
 namespace content {
 
@@ -44,6 +48,10 @@ class AutoPlayer {
     static constexpr int kStuckFrames = 60 * 90;
     // Frames an order screen may take to offer an order the player can take.
     static constexpr int kOrderWaitFrames = 120;
+    // A swipe lasts this many frames; the house then has this long to settle.
+    static constexpr int kSwipeFrames = 6;
+    static constexpr float kSwipeShare = 0.35f;  // of the distance between two rooms
+    static constexpr int kSettleFrames = 60 * 5;
 
     AutoPlayer(engine::World& world, const DataAssets& data);
     ~AutoPlayer();
@@ -59,6 +67,9 @@ class AutoPlayer {
     // Why the last Play stopped short; empty when it played every level.
     const std::string& StopReason() const { return stopReason_; }
 
+    // Receives the lines of the house and the pets ("house: ...", "pet: ...").
+    std::function<void(const std::string&)> onNote;
+
   private:
     // One step of the player's attention: true when it did something.
     // Without startNext it finishes the level in hand but opens nothing new.
@@ -66,6 +77,17 @@ class AutoPlayer {
     bool ActOnScreens(bool startNext);
     bool ActOnBox();
     bool OrderSomething();
+    // --- the house, before going back: one swipe to the next room and back
+    // per run, then every upgrade the gems pay for.
+    bool ActOnHouse(HouseOverlay& overlay);
+    bool SwipeToNextRoomAndBack(House& house);
+    // Drags the house by `worldDx` on its plane and waits until it settles;
+    // the room it settled on, or null when it did not.
+    Room* Swipe(House& house, float worldDx);
+    bool BuyUpgrade(HouseOverlay& overlay);
+    // --- pets: the carrier tapped open, the pet adopted.
+    bool ActOnPet();
+    void Note(const std::string& line) const;
     // The loop waits for the player to open a box or order, and every coin
     // is counted.
     bool IsWaitingForNextBox() const;
@@ -81,6 +103,8 @@ class AutoPlayer {
     bool freed_ = false;                // its part is free: the level is done
     int freedLevels_ = 0;
     int orderWaitFrames_ = 0;
+    bool swiped_ = false;  // the house has been swiped through this run
+    PetId adopting_;       // adopted, not yet in the save
     std::string stopReason_;
 };
 

@@ -107,7 +107,9 @@ void Item::ShowRarityTag() {
     const auto& all = Parts();
     if (all.empty())
         return;
-    all.front()->ShowRarityTag(1.0f / transform().localScale().x);
+    // A flattened item would give an infinite tag; it counts as unscaled.
+    const float scale = transform().localScale().x;
+    all.front()->ShowRarityTag(1.0f / (scale != 0.0f ? scale : 1.0f));
 }
 
 void Item::HideRaritytag() {

@@ -14,3 +14,6 @@ class Pet : public engine::Component {
 
     std::shared_ptr<const PetData> data;
 };
+
+// The dog of the first room.
+class PetDoge : public Pet {};

@@ -1,17 +1,32 @@
 #include "meta/screens/HouseOverlay.h"
 
+#include "base/ui/UiManager.h"
 #include "data/save/SaveGameManager.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "meta/house/Room.h"
+#include "meta/screens/RoomCompleteOverlay.h"
+#include "meta/screens/UiWorldPoint.h"
+#include "publisher/GameTest.h"
+
+void HouseOverlay::Awake() {
+    if (!roomUpgrade)
+        roomUpgrade = engine::Ref<HouseRoomUpgrade>(GetComponentInChildren<HouseRoomUpgrade>(true));
+}
 
 void HouseOverlay::Show() {
     BasePanel::Show();
+    if (engine::Object* intro = roomUpgradeIntro.Get())
+        intro->SetActive(false);
+    HideRoomActions();
     ShowBackBtn(false);
     if (engine::Object* advanced = advancedUi.Get())
         advanced->SetActive(true);
 }
+
+// ---------------------------------------------------------------- badges
 
 RoomUi* HouseOverlay::MakeBadge() {
     engine::World& world = gameObject().world();
@@ -92,16 +107,6 @@ void HouseOverlay::SetAllRoomUIsActive(bool active) {
     }
 }
 
-void HouseOverlay::ShowRoomActions(const RoomId& roomId) {
-    const SaveGameManager* save = SaveGameManager::Instance();
-    roomActionsRoom_ = roomId;
-    roomActionsShown_ = save != nullptr && save->IsRoomOpen(roomId);
-}
-
-void HouseOverlay::HideRoomActions() {
-    roomActionsShown_ = false;
-}
-
 bool HouseOverlay::TryGetRoomUi(const RoomId& roomId, RoomUi*& roomUi) const {
     for (const auto& [room, badge] : roomUis) {
         if (room && room->Id() == roomId) {
@@ -113,8 +118,105 @@ bool HouseOverlay::TryGetRoomUi(const RoomId& roomId, RoomUi*& roomUi) const {
     return false;
 }
 
+engine::Vector3 HouseOverlay::WorldMainCamToWolrdUICam(const engine::Vector3& world) const {
+    return UiWorldPoint(world, engine::Camera::main());
+}
+
+void HouseOverlay::UpdateRoomUiPositions() {
+    for (const auto& [room, badge] : roomUis) {
+        if (room && badge)
+            badge->transform().SetPosition(WorldMainCamToWolrdUICam(room->UICenter()));
+    }
+}
+
+void HouseOverlay::LateUpdate() {
+    UpdateRoomUiPositions();
+}
+
+// ---------------------------------------------------------------- room actions
+
+void HouseOverlay::ShowRoomActions(const RoomId& roomId) {
+    roomActionsRoom_ = roomId;
+    SaveGameManager* save = SaveGameManager::Instance();
+    const bool open = save != nullptr && save->IsRoomOpen(roomId);
+    HouseRoomUpgrade* widget = roomUpgrade.Get();
+    if (widget != nullptr) {
+        widget->gameObject().SetActive(open);
+        if (open)
+            widget->SetRoom(roomId);
+    }
+    const bool upgradesLeft = widget != nullptr && !widget->IsUpFull(roomId);
+    if (engine::Object* intro = roomUpgradeIntro.Get())
+        Kz::GameTest::MySetActive(intro, open && upgradesLeft);
+    if (widget != nullptr && open && save->Gems() >= 1 && !save->HasShownRoomUpgradeIntro())
+        save->OnRoomUpgradeIntroShown();
+}
+
+void HouseOverlay::HideRoomActions() {
+    if (HouseRoomUpgrade* widget = roomUpgrade.Get())
+        widget->gameObject().SetActive(false);
+}
+
+void HouseOverlay::HideRoomUpgradeIntro() {
+    if (engine::Object* intro = roomUpgradeIntro.Get())
+        intro->SetActive(false);
+}
+
+bool HouseOverlay::RoomActionsShown() const {
+    const HouseRoomUpgrade* widget = roomUpgrade.Get();
+    return widget != nullptr && widget->gameObject().activeInHierarchy();
+}
+
+bool HouseOverlay::IsRoomUpgradeIntroShown() const {
+    const engine::Object* intro = roomUpgradeIntro.Get();
+    return intro != nullptr && intro->activeInHierarchy();
+}
+
+// ---------------------------------------------------------------- progress
+
 engine::Routine HouseOverlay::ShowRoomUiOnItemPlacedCo(engine::Ref<Room> room) {
-    if (Room* placed = room.Get())
-        UpdateRoomUiContent(*placed);
-    co_return;
+    const engine::Ref<HouseOverlay> self(this);
+    Room* placed = room.Get();
+    RoomUi* found = placed != nullptr ? BadgeOf(*placed) : nullptr;
+    if (found == nullptr)
+        co_return;
+    const engine::Ref<RoomUi> badge(found);
+    badge->UpdateProgress(false, -1);
+    co_await engine::WaitSeconds{kRoomCompletePauseSeconds};
+    if (!self || !badge)
+        co_return;
+    if (badge->UpdateProgress(true, 0))
+        co_await ShowRoomComplete();
+}
+
+void HouseOverlay::OnRoomUpgraded(RoomId roomId) {
+    RoomUi* badge = nullptr;
+    if (!TryGetRoomUi(roomId, badge))
+        return;
+    if (badge->UpdateProgress(true, 0))
+        StartRoutine(ShowRoomComplete());
+}
+
+engine::Routine HouseOverlay::ShowRoomComplete() {
+    const engine::Ref<HouseOverlay> self(this);
+    ShowBackBtn(false);
+    co_await engine::WaitSeconds{kRoomCompletePauseSeconds};
+    if (!self)
+        co_return;
+    Tavrel::Base::UiManager* screens = Tavrel::Base::UiManager::Find();
+    RoomCompleteOverlay* shown =
+        screens != nullptr ? screens->ShowOverlay<RoomCompleteOverlay>() : nullptr;
+    if (shown == nullptr) {
+        engine::Log::Warning("HouseOverlay: no room-complete screen; the free spin is skipped");
+    } else {
+        const engine::Ref<RoomCompleteOverlay> complete(shown);
+        engine::WaitWhile open{[complete] {
+            const RoomCompleteOverlay* screen = complete.Get();
+            return screen != nullptr && screen->gameObject().activeInHierarchy();
+        }};
+        co_await open;
+        if (!self)
+            co_return;
+    }
+    ShowBackBtn(true);
 }

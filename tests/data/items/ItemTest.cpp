@@ -156,6 +156,7 @@ TEST_F(ItemRarityTagTest, TheItemsTagKeepsItsSizeWhateverTheItemsXScale) {
     ASSERT_NE(spawn, nullptr);
     EXPECT_TRUE(spawn->IsOn());
     EXPECT_EQ(spawn->shownRarity, db->common);
+    spawn->spawnTween.Kill(true);  // where the pop-in ends
     EXPECT_FLOAT_EQ(spawn->transform().localScale().x, 0.5f);
     EXPECT_FALSE(placed->Parts()[1]->tagSpawn->IsOn()) << "only the first part shows it";
 

@@ -64,7 +64,7 @@ TEST_F(HousePlaceItem, TheItemFliesIntoItsRoomAndTheHouseIsHandedBack) {
     EXPECT_FALSE(Overlay().IsBackBtnShown());
 
     ASSERT_TRUE(world.RunUntil([&] { return house->ScrollAllowed(); }, 120));
-    EXPECT_NEAR(Now() - start, 1.3f, 0.05f);
+    EXPECT_NEAR(Now() - start, 1.6f, 0.05f) << "the badge takes 0.3 s to count the item in";
     EXPECT_TRUE(Overlay().IsBackBtnShown());
     EXPECT_TRUE(Overlay().RoomActionsShown());
     EXPECT_EQ(Overlay().RoomActionsRoom(), living.Id());

@@ -27,6 +27,7 @@
 #include "gameplay/startup/AudioSfx.h"
 #include "meta/house/House.h"
 #include "meta/house/Room.h"
+#include "meta/house/RoomEvent.h"
 #include "meta/screens/HouseOverlay.h"
 
 namespace house_test {
@@ -34,6 +35,16 @@ namespace house_test {
 // Stands in for the routine components of the level loop that run the
 // house's routines on themselves.
 class RoutineHost : public engine::Component {};
+
+// Stands in for the level mode's answer to a bought upgrade.
+class UpgradeRelay : public engine::Component {
+  public:
+    void OnRoomUpgraded(RoomId roomId) {
+        if (House* h = house.Get())
+            h->UpdateRoomUpgrade(roomId);
+    }
+    engine::Ref<House> house;
+};
 
 struct HouseStart {
     int level = 1;            // the saved level the run starts with
@@ -58,7 +69,10 @@ class HouseWorld : public ::testing::Test {
         saveObject->SetActive(true);
 
         auto screens = std::make_shared<Tavrel::Base::UiElementsCollection>();
-        screens->panels.emplace_back(content::BuildHouseOverlayTemplate(world));
+        content::HouseScreenAssets houseScreens;
+        houseScreens.roomUpgraded = roomUpgraded;
+        houseScreens.roomOpened = roomOpened;
+        content::BuildHouseScreenTemplates(world, houseScreens, *screens);
         engine::Object* uiObject = world.CreateObject("UiManager");
         uiObject->SetActive(false);
         uiObject->AddComponent<engine::Canvas>();
@@ -77,6 +91,14 @@ class HouseWorld : public ::testing::Test {
         host = world.CreateObject("Routines", modeObject)->AddComponent<RoutineHost>();
         house = world.Instantiate(*fab, modeObject);
         house->SetOff();
+        engine::Object* relayObject = world.CreateObject("UpgradeRelay", modeObject);
+        relayObject->SetActive(false);
+        auto* relay = relayObject->AddComponent<UpgradeRelay>();
+        relay->house = engine::Ref<House>(house);
+        auto* listener = relayObject->AddComponent<RoomEventListener>();
+        listener->value = roomUpgraded;
+        listener->onValueChanged.AddListener(relay, &UpgradeRelay::OnRoomUpgraded);
+        relayObject->SetActive(true);
         world.Frame();
     }
 
@@ -100,6 +122,8 @@ class HouseWorld : public ::testing::Test {
     engine::Object* modeObject = nullptr;
     RoutineHost* host = nullptr;
     House* house = nullptr;
+    std::shared_ptr<RoomEvent> roomUpgraded = std::make_shared<RoomEvent>();
+    std::shared_ptr<RoomEvent> roomOpened = std::make_shared<RoomEvent>();
 };
 
 }  // namespace house_test
