@@ -10,6 +10,7 @@
 // order) and its coins have been counted into the save.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,8 +43,9 @@ class AutoPlayer {
   public:
     // Frames of play without any progress after which the player gives up.
     static constexpr int kStuckFrames = 60 * 90;
-    // Frames an order screen may take to offer an order the player can take.
-    static constexpr int kOrderWaitFrames = 120;
+    // Frames an order screen may stay up before the player gives up ordering:
+    // time for a video order's video and the screen's closing.
+    static constexpr int kOrderWaitFrames = 60 * 10;
 
     AutoPlayer(engine::World& world, const DataAssets& data);
     ~AutoPlayer();
@@ -81,6 +83,7 @@ class AutoPlayer {
     bool freed_ = false;                // its part is free: the level is done
     int freedLevels_ = 0;
     int orderWaitFrames_ = 0;
+    std::int64_t lastOrderPressFrame_ = -1;
     std::string stopReason_;
 };
 
