@@ -2,7 +2,7 @@
 // by FLAPJACK_FUZZ_ASSET at build time), beside the other shipped files: the
 // load never crashes, whatever it refuses.
 
-#include <unistd.h>
+#include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "content/GameContent.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -22,11 +23,9 @@ namespace fs = std::filesystem;
 // A copy of the shipped assets, one file of which each input replaces.
 const fs::path& Assets() {
     static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "flapjack-fuzz-assets-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        fs::copy(FLAPJACK_ASSETS_DIR, pattern, fs::copy_options::recursive);
-        return fs::path(pattern);
+        fs::path made = NewFuzzFolder("flapjack-fuzz-assets");
+        fs::copy(FLAPJACK_ASSETS_DIR, made, fs::copy_options::recursive);
+        return made;
     }();
     return folder;
 }

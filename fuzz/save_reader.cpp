@@ -2,8 +2,6 @@
 // "savegame.json": reading never crashes, what is read is within every range,
 // and writing it and reading it back gives the same record.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzFolder.h"
 #include "data/save/SaveJson.h"
 #include "data/save/SaveRanges.h"
 #include "data/save/SaveRead.h"
@@ -22,12 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "flapjack-fuzz-save-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        return fs::path(pattern);
-    }();
+    static const fs::path folder = NewFuzzFolder("flapjack-fuzz-save");
     return folder;
 }
 
