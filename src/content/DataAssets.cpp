@@ -69,8 +69,6 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     loader.Load("boxes/boxes.json", "the built-in plain box", kBuiltInBoxes,
                 [&](const nlohmann::json& d) {
                     out.boxes = BuildBoxes(world, d, catalog, library, *out.boxDB, out.boxSignals);
-                    if (out.boxes.empty())
-                        ReportFatalDataError("boxes holds no box", "no level can be played");
                 });
     loader.Load("tuning/variables.json", "the built-in tuning", nullptr,
                 [&](const nlohmann::json& d) { BuildTuning(world, d, *out.variables, library); });

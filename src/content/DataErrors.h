@@ -4,8 +4,8 @@
 // reference to it (the save's, another file's) ambiguous, so unlike a bad
 // value it has no fallback that plays: the load keeps the first definition,
 // logs an error naming the id and the file, and the start-up refuses to go on.
-// Values that make the level loop impossible (a pack without box slots, no
-// boxes at all) are refused the same way.
+// Values that make the level loop impossible (a pack without box slots) are
+// refused the same way.
 
 #include <string>
 #include <string_view>
