@@ -14,8 +14,10 @@ namespace {
 using e2e::RunningFlapjack;
 using testing_support::TempFolder;
 
-// What the first hundred levels have not already reached: a few hundred kilobytes.
-constexpr long kAllowedGrowthKb = 512;
+// What the first hundred levels have not already reached: a few hundred
+// kilobytes (runs vary by up to about 500 KB; keeping the end of every routine
+// once added about 1,050 KB over these 900 levels).
+constexpr long kAllowedGrowthKb = 768;
 
 struct Soak {
     long peakRssKb = 0;
