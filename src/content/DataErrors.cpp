@@ -22,14 +22,18 @@ DataErrorScope::~DataErrorScope() {
 }
 
 void ReportDuplicateId(std::string_view kind, std::string_view id) {
-    std::string what = "duplicate " + std::string(kind) + " id '" + std::string(id) + "'";
+    ReportFatalDataError("duplicate " + std::string(kind) + " id '" + std::string(id) + "'",
+                         "the first is kept");
+}
+
+void ReportFatalDataError(std::string_view what, std::string_view kept) {
     if (innermostScope == nullptr) {
-        engine::Log::Error(what + "; the first is kept");
+        engine::Log::Error(std::string(what) + "; " + std::string(kept));
         return;
     }
-    std::string error = innermostScope->file_ + ": " + what;
-    engine::Log::Error(error +
-                       "; the first is kept and the game does not start until one is renamed");
+    std::string error = innermostScope->file_ + ": " + std::string(what);
+    engine::Log::Error(error + "; " + std::string(kept) +
+                       " and the game does not start until it is mended");
     innermostScope->sink_.push_back(std::move(error));
 }
 

@@ -4,6 +4,8 @@
 // reference to it (the save's, another file's) ambiguous, so unlike a bad
 // value it has no fallback that plays: the load keeps the first definition,
 // logs an error naming the id and the file, and the start-up refuses to go on.
+// Values that make the level loop impossible (a pack without box slots) are
+// refused the same way.
 
 #include <string>
 #include <string_view>
@@ -21,7 +23,7 @@ class DataErrorScope {
     DataErrorScope& operator=(const DataErrorScope&) = delete;
 
   private:
-    friend void ReportDuplicateId(std::string_view kind, std::string_view id);
+    friend void ReportFatalDataError(std::string_view what, std::string_view kept);
     DataErrorScope* outer_ = nullptr;
     std::vector<std::string>& sink_;
     std::string file_;
@@ -30,5 +32,9 @@ class DataErrorScope {
 // Logs the error "<file>: duplicate <kind> id '<id>'" and hands it to the
 // innermost scope (outside every scope it is only logged, without a file).
 void ReportDuplicateId(std::string_view kind, std::string_view id);
+
+// Logs "<file>: <what>; <kept> and the game does not start until it is mended"
+// and hands "<file>: <what>" to the innermost scope.
+void ReportFatalDataError(std::string_view what, std::string_view kept);
 
 }  // namespace content

@@ -11,10 +11,12 @@
 #include "base/modes/GameModeController.h"
 #include "content/GameContent.h"
 #include "content/player/AutoPlayer.h"
+#include "data/save/SaveGameManager.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DataFolderLock.h"
 #include "gameplay/level/LevelMode.h"
 
 namespace content {
@@ -70,15 +72,49 @@ bool InLevelMode(const engine::World& world) {
     return CurrentLevelMode(world) != nullptr;
 }
 
+int Status(ExitStatus status) {
+    return static_cast<int>(status);
+}
+
+// Lines for stdout. Once stdout is gone (a closed pipe, a full disk) the game
+// stops printing and plays on, so the session is still saved.
+class Output {
+  public:
+    void Line(const std::string& text) {
+        if (lost_)
+            return;
+        std::cout << text << '\n' << std::flush;
+        if (!std::cout) {
+            lost_ = true;
+            engine::Log::Warning("stdout cannot be written; playing on without the level lines");
+        }
+    }
+    bool Lost() const { return lost_; }
+
+  private:
+    bool lost_ = false;
+};
+
 }  // namespace
 
 int RunGame(const RunOptions& options) {
     if (!engine::DataFolder::UseFromFlag(options.dataDir)) {
         engine::Log::Error("The data folder " + engine::DataFolder::Current().string() +
                            " cannot be used");
-        return 1;
+        return Status(ExitStatus::CannotStart);
     }
     engine::Log::Info("Data folder: " + engine::DataFolder::Current().string());
+    const engine::DataFolderLock lock(engine::DataFolder::Current());
+    if (lock.GetState() == engine::DataFolderLock::State::InUse) {
+        engine::Log::Error("Another game is using the data folder " +
+                           engine::DataFolder::Current().string() +
+                           "; quit it first, or start this one with another --data-dir");
+        return Status(ExitStatus::FolderInUse);
+    }
+    if (lock.GetState() == engine::DataFolderLock::State::Unavailable) {
+        engine::Log::Warning("Playing without the data folder's lock (" + lock.Problem() +
+                             "); a second game on this folder would not be stopped");
+    }
 
     if (options.seed)
         engine::Random::InitState(static_cast<int>(*options.seed));
@@ -95,7 +131,7 @@ int RunGame(const RunOptions& options) {
         engine::Log::Error("The game data has " + std::to_string(assets->data.fatalErrors.size()) +
                            " error(s), listed above; mend the files in " + AssetsFolder().string() +
                            " and start again");
-        return 1;
+        return Status(ExitStatus::CannotStart);
     }
     RegisterScenes(world, assets);
     world.LoadScene("Load");
@@ -111,21 +147,39 @@ int RunGame(const RunOptions& options) {
         engine::Log::Error("The level mode was not reached within " +
                            std::to_string(options.maxStartFrames) + " frames");
     }
+    Output output;
+    bool playedAll = true;
     if (entered && options.levels > 0 && !g_quitRequested) {
         AutoPlayer player(world, assets->data);
         player.onNote = [](const std::string& line) { std::cout << line << std::endl; };
         const int played = player.Play(
             options.levels,
-            [](const LevelLine& line) { std::cout << FormatLevelLine(line) << std::endl; },
+            [&output](const LevelLine& line) { output.Line(FormatLevelLine(line)); },
             &g_quitRequested);
-        std::cout << "played " << played << " of " << options.levels << " levels";
+        std::string summary = "played " + std::to_string(played) + " of " +
+                              std::to_string(options.levels) + " levels";
         if (!player.StopReason().empty())
-            std::cout << " (" << player.StopReason() << ")";
-        std::cout << std::endl;
+            summary += " (" + player.StopReason() + ")";
+        output.Line(summary);
+        playedAll = played >= options.levels || g_quitRequested;
     }
+    const engine::Ref<SaveGameManager> save(world.FindObjectOfType<SaveGameManager>());
     world.Quit();
     world.Frame();
-    return entered || g_quitRequested ? 0 : 1;
+
+    if (save && save->LastFlushFailed()) {
+        engine::Log::Error(
+            "The save could not be written (see above); this session's progress "
+            "is lost");
+        return Status(ExitStatus::SaveNotWritten);
+    }
+    if (!entered && !g_quitRequested)
+        return Status(ExitStatus::CannotStart);
+    if (!playedAll)
+        return Status(ExitStatus::FewerLevels);
+    if (output.Lost())
+        return Status(ExitStatus::OutputLost);
+    return Status(ExitStatus::Ok);
 }
 
 }  // namespace content

@@ -440,6 +440,7 @@ void BuildMainScene(engine::World& world, const GameAssets& assets) {
     save->moneySpent = assets.moneySpent;
     save->gemsSpent = assets.gemsSpent;
     save->config = assets.config;
+    save->limits.buildSlots = kBuildSlots;
     saveObject->SetActive(true);
 
     world.CreateObject("TavrelRoutineRunner")->AddComponent<TavrelRoutineRunner>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/DataErrors.h"
 #include "content/JsonFields.h"
 #include "content/ShapeContent.h"
 #include "engine/core/Object.h"
@@ -88,6 +89,9 @@ engine::Ref<BoxPack> BuildBoxPack(engine::World& world, const nlohmann::json& se
             }
         }
     }
+    // A pack that hands over no box leaves the loop ordering for ever.
+    if (places.empty())
+        ReportFatalDataError("level.boxPack.boxSlots holds no box slot", "the pack is empty");
     for (std::size_t i = 0; i < places.size(); ++i) {
         engine::Object* placeObject = world.CreateObject("BoxSlot_" + std::to_string(i), root);
         placeObject->transform().SetLocalPosition(places[i]);

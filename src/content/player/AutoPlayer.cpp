@@ -182,27 +182,36 @@ std::string AutoPlayer::DescribeScreen() const {
 }
 
 bool AutoPlayer::OrderSomething() {
+    // One press a frame: a press that buys nothing yet (a video still playing,
+    // a balance the price cannot be taken from) must let frames run, so that
+    // the video can answer and the wait below can run out.
+    const std::int64_t frame = world_.time().frameCount;
+    if (frame == lastOrderPressFrame_)
+        return false;
     TavrelButton* choice = nullptr;
     if (const OrderOverlay* full = ActiveOverlay<OrderOverlay>())
         choice = ChooseOrder(full->Buttons());
     else if (const OrderOverlayPopUp* popUp = ActiveOverlay<OrderOverlayPopUp>())
         choice = ChooseOrder(popUp->Buttons());
-    return Press(choice);
+    if (!Press(choice))
+        return false;
+    lastOrderPressFrame_ = frame;
+    return true;
 }
 
 bool AutoPlayer::ActOnScreens(bool startNext) {
     if (OfferOverlay* offer = ActiveOverlay<OfferOverlay>())
         return Press(offer->closeBtn.Get());
     if (ActiveOverlay<OrderOverlay>() != nullptr || ActiveOverlay<OrderOverlayPopUp>() != nullptr) {
-        if (OrderSomething()) {
-            orderWaitFrames_ = 0;
+        if (OrderSomething())
             return true;
-        }
-        // The screen had a moment to offer something; nothing can be bought.
+        // Counted per frame the screen stays up, whatever was pressed: a
+        // purchase closes it.
         if (++orderWaitFrames_ > kOrderWaitFrames)
             stopReason_ = "the boxes ran out and no order can be placed";
         return false;
     }
+    orderWaitFrames_ = 0;
     if (KeyOverlay* key = ActiveOverlay<KeyOverlay>())
         return Press(key->useBtn.Get());
     if (BoxCoinOverlay* boxCoins = ActiveOverlay<BoxCoinOverlay>())

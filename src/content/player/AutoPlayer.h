@@ -10,6 +10,7 @@
 // order) and its coins have been counted into the save.
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,8 +47,9 @@ class AutoPlayer {
   public:
     // Frames of play without any progress after which the player gives up.
     static constexpr int kStuckFrames = 60 * 90;
-    // Frames an order screen may take to offer an order the player can take.
-    static constexpr int kOrderWaitFrames = 120;
+    // Frames an order screen may stay up before the player gives up ordering:
+    // time for a video order's video and the screen's closing.
+    static constexpr int kOrderWaitFrames = 60 * 10;
     // A swipe lasts this many frames; the house then has this long to settle.
     static constexpr int kSwipeFrames = 6;
     static constexpr float kSwipeShare = 0.35f;  // of the distance between two rooms
@@ -105,6 +107,7 @@ class AutoPlayer {
     int orderWaitFrames_ = 0;
     bool swiped_ = false;  // the house has been swiped through this run
     PetId adopting_;       // adopted, not yet in the save
+    std::int64_t lastOrderPressFrame_ = -1;
     std::string stopReason_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveJson.h"
+#include "data/save/SaveRead.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "meta/orders/OrderData.h"
@@ -23,6 +24,16 @@ std::string ZeroPadded(int value, int digits) {
         text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
     }
     return text;
+}
+
+// |amount| without the overflow of std::abs(INT_MIN).
+long long Magnitude(int amount) {
+    return amount < 0 ? -static_cast<long long>(amount) : amount;
+}
+
+// Counts stay within what a save may hold, whatever is added.
+void AddCount(int& count, long long amount) {
+    count = SaturatingAdd(count, amount, 0, SaveLimits::kMaxCount);
 }
 
 template <class Id>
@@ -54,48 +65,8 @@ void SaveGameManager::OnAwake() {
                 : "The save could not be read; starting a new game. The old file is at " +
                       aside.string());
     }
-    saveData_ = Load<SaveData110>(saveData100Tag, SaveData110());
+    saveData_ = ReadSaveRecord(*File(), limits);
     analytics_ = std::make_shared<Tavrel::Base::TavrelAnalyticsDummy>();
-
-    // The one migration: the garage was once saved under its duplicate's name.
-    const std::string oldGarage = "Room_Garage (1)";
-    const std::string garage = "Room_Garage";
-    auto& rooms = saveData_.openRooms;
-    if (Contains(rooms, oldGarage)) {
-        if (!Contains(rooms, garage))
-            rooms.push_back(garage);
-        std::erase(rooms, oldGarage);
-        // What the player bought for the room moves with it.
-        auto& upgrades = saveData_.roomUpgrades;
-        if (auto it = upgrades.find(oldGarage); it != upgrades.end()) {
-            upgrades[garage] = std::max(upgrades[garage], it->second);
-            upgrades.erase(it);
-        }
-        const RoomId oldId(oldGarage);
-        const RoomId newId(garage);
-        auto& decorations = saveData_.roomDecorations;
-        auto old = std::find_if(decorations.begin(), decorations.end(),
-                                [&](const RoomDecorationSaveData& d) { return d.room == oldId; });
-        if (old != decorations.end()) {
-            const auto current =
-                std::find_if(decorations.begin(), decorations.end(),
-                             [&](const RoomDecorationSaveData& d) { return d.room == newId; });
-            // The entry already under the new id keeps its choice; the options
-            // unlocked under either id stay unlocked.
-            RoomDecorationSaveData merged = current != decorations.end() ? *current : *old;
-            merged.room = newId;
-            for (int option : old->open) {
-                if (std::find(merged.open.begin(), merged.open.end(), option) ==
-                    merged.open.end()) {
-                    merged.open.push_back(option);
-                }
-            }
-            std::erase_if(decorations, [&](const RoomDecorationSaveData& d) {
-                return d.room == oldId || d.room == newId;
-            });
-            decorations.push_back(std::move(merged));
-        }
-    }
 
     slots_.clear();
     for (const SlotData& slot : saveData_.buildSlots)
@@ -134,8 +105,8 @@ SaveData110 SaveGameManager::Snapshot() const {
 void SaveGameManager::StoreAndFlush() {
     beforeWrite.Invoke();
     Save(saveData100Tag, Snapshot());
-    if (const auto& file = File())
-        file->Flush();
+    const auto& file = File();
+    lastFlushFailed_ = !file || !file->Flush();
     ++flushCount_;
 }
 
@@ -172,7 +143,7 @@ void SaveGameManager::OnLevelStarted() {
 void SaveGameManager::OnLevelDone() {
     if (analytics_)
         analytics_->OnLevelCompleted(saveData_.level);
-    ++saveData_.level;
+    saveData_.level = SaturatingAdd(saveData_.level, 1, 1, SaveLimits::kMaxLevel);
 }
 
 void SaveGameManager::OnLevelFailed() {
@@ -181,7 +152,7 @@ void SaveGameManager::OnLevelFailed() {
 }
 
 void SaveGameManager::PuzzleSolved(const ArchetypeId& archetype) {
-    ++saveData_.archetypePuzzlesSolved[archetype.Id()];
+    AddCount(saveData_.archetypePuzzlesSolved[archetype.Id()], 1);
 }
 
 int SaveGameManager::GetBoxedSolvedByArchetype(const ArchetypeId& archetype) const {
@@ -190,8 +161,8 @@ int SaveGameManager::GetBoxedSolvedByArchetype(const ArchetypeId& archetype) con
 }
 
 void SaveGameManager::OrderCompleted(const OrderData& data) {
-    ++saveData_.orderTypeCount[data.id];
-    ++saveData_.orderCount;
+    AddCount(saveData_.orderTypeCount[data.id], 1);
+    AddCount(saveData_.orderCount, 1);
 }
 
 int SaveGameManager::GetOrderTypeCount(const OrderData& data) const {
@@ -202,31 +173,31 @@ int SaveGameManager::GetOrderTypeCount(const OrderData& data) const {
 // ---------------------------------------------------------------- currencies
 
 void SaveGameManager::AddMoney(int amount) {
-    saveData_.money += std::abs(amount);
+    AddCount(saveData_.money, Magnitude(amount));
 }
 
 void SaveGameManager::AddGems(int amount) {
-    saveData_.gems += std::abs(amount);
+    AddCount(saveData_.gems, Magnitude(amount));
 }
 
 void SaveGameManager::SpendMoney(int amount) {
-    saveData_.money = std::max(0, saveData_.money - std::abs(amount));
+    AddCount(saveData_.money, -Magnitude(amount));
     if (moneySpent)
         moneySpent->SetValue(saveData_.money);
 }
 
 void SaveGameManager::SpendGems(int amount) {
-    saveData_.gems = std::max(0, saveData_.gems - std::abs(amount));
+    AddCount(saveData_.gems, -Magnitude(amount));
     if (gemsSpent)
         gemsSpent->SetValue(saveData_.gems);
 }
 
 void SaveGameManager::AddTokens(int amount) {
-    saveData_.tokens = std::min(TokensMax, saveData_.tokens + std::abs(amount));
+    saveData_.tokens = SaturatingAdd(saveData_.tokens, Magnitude(amount), 0, TokensMax);
 }
 
 void SaveGameManager::SpendTokens(int amount) {
-    saveData_.tokens = std::max(0, saveData_.tokens - std::abs(amount));
+    saveData_.tokens = SaturatingAdd(saveData_.tokens, -Magnitude(amount), 0, TokensMax);
 }
 
 void SaveGameManager::SpendAllTokens() {
@@ -235,17 +206,18 @@ void SaveGameManager::SpendAllTokens() {
 
 void SaveGameManager::AddWrench(int amount) {
     saveData_.firstWrenchReceived = true;
-    saveData_.wrenches += amount;
+    // A negative award would leave a count the game cannot show; it stops at 0.
+    AddCount(saveData_.wrenches, amount);
 }
 
 void SaveGameManager::SpendWrench() {
-    saveData_.wrenches = std::max(0, saveData_.wrenches - 1);
+    AddCount(saveData_.wrenches, -1);
 }
 
 // ---------------------------------------------------------------- build slots
 
 void SaveGameManager::OpenBuildSlot() {
-    ++saveData_.buildSlotsOpen;
+    AddCount(saveData_.buildSlotsOpen, 1);
 }
 
 void SaveGameManager::SaveSlot(int slotIndex, std::shared_ptr<SlotData> slotData) {
@@ -423,7 +395,7 @@ int SaveGameManager::GetRoomUpgrade(const RoomId& room) const {
 }
 
 void SaveGameManager::RoomUpgraded(const RoomId& room) {
-    ++saveData_.roomUpgrades[room.Id()];
+    AddCount(saveData_.roomUpgrades[room.Id()], 1);
 }
 
 // ---------------------------------------------------------------- challenges

@@ -13,6 +13,7 @@
 #include "data/db/ChallengeData.h"
 #include "data/ids/GameIds.h"
 #include "data/save/SaveData110.h"
+#include "data/save/SaveRanges.h"
 #include "data/save/SlotData.h"
 #include "engine/event/Event.h"
 #include "engine/storage/KeyValueFile.h"
@@ -34,6 +35,8 @@ class SaveGameManager : public Tavrel::Base::Singleton<SaveGameManager> {
     // Raised just before the record is written, so that what is still on its
     // way into it (rewards in flight) is not left out of the file.
     engine::Event<> beforeWrite;
+    // Editor-wired: what a loaded record is checked against (the build area's slots).
+    SaveLimits limits;
 
     // --- level and counters
     int Level() const { return saveData_.level; }
@@ -149,6 +152,8 @@ class SaveGameManager : public Tavrel::Base::Singleton<SaveGameManager> {
     SaveData110 Snapshot() const;
     // Number of flushes this run (pause, quit, exit prompt).
     int FlushCount() const { return flushCount_; }
+    // The last write did not reach the file (full disk, read-only folder, ...).
+    bool LastFlushFailed() const { return lastFlushFailed_; }
 
   protected:
     void OnAwake() override;
@@ -167,6 +172,7 @@ class SaveGameManager : public Tavrel::Base::Singleton<SaveGameManager> {
     std::vector<std::shared_ptr<SlotData>> slots_;  // the live build slot records
     std::shared_ptr<Tavrel::Base::TavrelAnalytics> analytics_;
     int flushCount_ = 0;
+    bool lastFlushFailed_ = false;
     bool loaded_ = false;  // OnAwake ran: this is the instance and holds the save
 };
 

@@ -60,7 +60,8 @@ AudioObject AudioSystem::Record(const AudioItem& item, float volume, bool music)
             play.pitch = 1.0f + Random::Range(-sub.randomPitch, sub.randomPitch);
         }
     }
-    playbacks_.push_back(play);
+    ++playCounts_[play.item];
+    playbacks_.Add(play);
     return AudioObject{play.id};
 }
 
@@ -108,8 +109,8 @@ void AudioSystem::SetPitch(AudioObject sound, float pitch) {
 }
 
 int AudioSystem::PlayCount(const std::string& name) const {
-    return static_cast<int>(std::count_if(playbacks_.begin(), playbacks_.end(),
-                                          [&](const AudioPlayback& p) { return p.item == name; }));
+    const auto found = playCounts_.find(name);
+    return found == playCounts_.end() ? 0 : found->second;
 }
 
 }  // namespace engine

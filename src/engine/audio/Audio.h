@@ -1,12 +1,15 @@
 #pragma once
 // Audio stand-in: named sound items in categories, a global mute, plain music
-// sources. Nothing is heard; every play is recorded so tests can assert it.
+// sources. Nothing is heard; the latest plays are recorded and every play is
+// counted by item, so tests can assert them.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -71,7 +74,9 @@ class AudioSystem : public WorldSystem {
     bool musicMuted = false;
     bool paused = false;  // the global pause of all audio
 
-    const std::vector<AudioPlayback>& Playbacks() const { return playbacks_; }
+    // The latest plays, oldest first.
+    const RecentRecords<AudioPlayback>& Playbacks() const { return playbacks_; }
+    // Every play of the item since the start.
     int PlayCount(const std::string& name) const;
 
   private:
@@ -88,7 +93,8 @@ class AudioSystem : public WorldSystem {
     World* world_;
     std::vector<Category> categories_;
     std::vector<LastPlay> lastPlays_;
-    std::vector<AudioPlayback> playbacks_;
+    RecentRecords<AudioPlayback> playbacks_;
+    std::map<std::string, int, std::less<>> playCounts_;
     int nextId_ = 1;
 };
 

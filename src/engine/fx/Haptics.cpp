@@ -3,30 +3,27 @@
 namespace engine {
 
 void HapticSystem::Play(HapticType type) {
-    plays_.push_back({type, false, hapticsEnabled, world_->time().realtimeSinceStartup});
+    Record({type, false, hapticsEnabled, world_->time().realtimeSinceStartup});
 }
 
 void HapticSystem::Vibrate() {
-    plays_.push_back(
-        {HapticType::Selection, true, hapticsEnabled, world_->time().realtimeSinceStartup});
+    Record({HapticType::Selection, true, hapticsEnabled, world_->time().realtimeSinceStartup});
+}
+
+void HapticSystem::Record(const HapticPlay& play) {
+    if (play.felt && play.vibration)
+        ++feltVibrations_;
+    else if (play.felt)
+        ++felt_[static_cast<std::size_t>(play.type)];
+    plays_.Add(play);
 }
 
 int HapticSystem::Count(HapticType type) const {
-    int count = 0;
-    for (const HapticPlay& play : plays_) {
-        if (!play.vibration && play.felt && play.type == type)
-            ++count;
-    }
-    return count;
+    return felt_[static_cast<std::size_t>(type)];
 }
 
 int HapticSystem::VibrationCount() const {
-    int count = 0;
-    for (const HapticPlay& play : plays_) {
-        if (play.vibration && play.felt)
-            ++count;
-    }
-    return count;
+    return feltVibrations_;
 }
 
 void Haptics::Play(HapticType type) {

@@ -1,10 +1,12 @@
 #pragma once
 // Haptics stand-in: the device's preset vibrations and its plain vibration.
-// Nothing shakes; every request is recorded with the player's switch as it
-// stood, so that tests can assert what the player would have felt.
+// Nothing shakes; the latest requests are recorded with the player's switch as
+// it stood and the felt ones counted, so that tests can assert what the player
+// would have felt.
 
-#include <vector>
+#include <array>
 
+#include "engine/core/RecentRecords.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -39,14 +41,19 @@ class HapticSystem : public WorldSystem {
     // The player's switch: while off, requests are recorded as not felt.
     bool hapticsEnabled = true;
 
-    const std::vector<HapticPlay>& Plays() const { return plays_; }
+    // The latest requests, oldest first.
+    const RecentRecords<HapticPlay>& Plays() const { return plays_; }
     // Felt plays of that preset.
     int Count(HapticType type) const;
     int VibrationCount() const;
 
   private:
+    void Record(const HapticPlay& play);
+
     World* world_;
-    std::vector<HapticPlay> plays_;
+    RecentRecords<HapticPlay> plays_;
+    std::array<int, static_cast<std::size_t>(HapticType::SoftImpact) + 1> felt_{};
+    int feltVibrations_ = 0;
 };
 
 // The current World's haptics, as game code calls them; nothing without a World.

@@ -5,6 +5,21 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+
+// How routines ended is kept for the latest kEndsKept routines started (and,
+// between two sweeps, up to as many more), so that a long run's memory stays
+// flat; the end of an older routine reads as stopped.
+constexpr std::uint64_t kEndsKept = 1024;
+
+void ForgetOldEnds(std::unordered_map<std::uint64_t, RoutineEnd>& ended, std::uint64_t nextId) {
+    if (ended.size() <= 2 * kEndsKept || nextId <= kEndsKept)
+        return;
+    const std::uint64_t oldestKept = nextId - kEndsKept;
+    std::erase_if(ended, [oldestKept](const auto& entry) { return entry.first < oldestKept; });
+}
+
+}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
     StopAll();
@@ -43,6 +58,7 @@ void RoutineScheduler::Finish(RoutineState& state, RoutineEnd end) {
     state.condition = nullptr;
     byId_.erase(state.id);
     ended_[state.id] = end;
+    ForgetOldEnds(ended_, nextId_);
     ++endings_;
     DestroyChain(leaf);
 }

@@ -66,9 +66,10 @@ fs::path FreeSetAsideName(const fs::path& path) {
     return candidate;
 }
 
-// Reads a regular file whole; false with `error` set otherwise.
+// Reads a regular file whole; false with `error` set otherwise. Never blocks:
+// a FIFO or a device in the file's place is refused, not waited on.
 bool ReadWhole(const fs::path& path, std::string& text, std::string& error) {
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.Valid()) {
         error = ErrnoText();
         return false;
@@ -95,6 +96,61 @@ bool ReadWhole(const fs::path& path, std::string& text, std::string& error) {
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+// Walks the document without building it and stops at the first value nested
+// deeper than the limit, so a hostile file never reaches a recursive reader or
+// writer.
+class DepthCheck {
+  public:
+    using Json = nlohmann::json;
+
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(Json::number_integer_t) { return true; }
+    bool number_unsigned(Json::number_unsigned_t) { return true; }
+    bool number_float(Json::number_float_t, const Json::string_t&) { return true; }
+    bool string(Json::string_t&) { return true; }
+    bool binary(Json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return Enter(); }
+    bool key(Json::string_t&) { return true; }
+    bool end_object() { return Leave(); }
+    bool start_array(std::size_t) { return Enter(); }
+    bool end_array() { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+    bool TooDeep() const { return tooDeep_; }
+
+  private:
+    bool Enter() {
+        if (++depth_ <= KeyValueFile::kMaxDepth)
+            return true;
+        tooDeep_ = true;
+        return false;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool tooDeep_ = false;
+};
+
+// Follows a chain of links to the file they name, so that a flush replaces the
+// file the player linked to rather than the link.
+fs::path LinkTarget(const fs::path& path) {
+    fs::path target = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
 }
 
 bool WriteAll(int fd, std::string_view text) {
@@ -142,10 +198,22 @@ KeyValueFile KeyValueFile::Open(fs::path path) {
         file.state_ = OpenState::NoFile;
         return file;
     }
+    // Anything but a regular file (a FIFO, a device, a folder) is never opened for
+    // reading: opening some of them blocks or has effects of its own.
+    if (status.type() != fs::file_type::regular) {
+        file.SetAside(status.type() == fs::file_type::directory ? "is a folder"
+                                                                : "is not a regular file");
+        return file;
+    }
     std::string text;
     std::string error;
     if (!ReadWhole(file.path_, text, error)) {
         file.SetAside("could not be read (" + error + ")");
+        return file;
+    }
+    DepthCheck depth;
+    if (!nlohmann::json::sax_parse(text, &depth) && depth.TooDeep()) {
+        file.SetAside("nests values more than " + std::to_string(kMaxDepth) + " levels deep");
         return file;
     }
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
@@ -195,6 +263,10 @@ std::string KeyValueFile::RootPlace(std::string_view key) const {
 }
 
 void KeyValueFile::KeepCopyOfDamagedFile(std::string_view key) const {
+    KeepCopyOfFile("\"" + std::string(key) + "\" read only in part (see the warnings before)");
+}
+
+void KeyValueFile::KeepCopyOfFile(const std::string& why) const {
     if (copyKept_ || !diskHoldsOpenedFile_)
         return;
     copyKept_ = true;
@@ -202,16 +274,25 @@ void KeyValueFile::KeepCopyOfDamagedFile(std::string_view key) const {
     std::error_code ec;
     fs::copy_file(path_, target, fs::copy_options::none, ec);
     if (ec) {
-        Log::Error(Quoted(path_) + ": \"" + std::string(key) +
-                   "\" read only in part and the file could not be copied aside (" + ec.message() +
-                   ")");
+        Log::Error(Quoted(path_) + ": " + why + " and the file could not be copied aside (" +
+                   ec.message() + ")");
         return;
     }
     setAsidePath_ = target;
-    Log::Error(
-        Quoted(path_) + ": \"" + std::string(key) +
-        "\" read only in part (see the warnings before); kept a copy of the file as it was at " +
-        Quoted(target));
+    Log::Error(Quoted(path_) + ": " + why + "; kept a copy of the file as it was at " +
+               Quoted(target));
+}
+
+std::vector<std::string> KeyValueFile::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : entries_.items())
+        keys.push_back(key);
+    return keys;
+}
+
+std::size_t KeyValueFile::WrittenSize(std::string_view key) const {
+    const auto entry = entries_.find(std::string(key));
+    return entry == entries_.end() ? 0 : Serialize(*entry, path_).size();
 }
 
 bool KeyValueFile::HasKey(std::string_view key) const {
@@ -246,8 +327,10 @@ bool KeyValueFile::Flush() {
         return false;
     }
     const std::string text = Serialize(entries_, path_) + "\n";
-    const fs::path folder = path_.parent_path();
-    const fs::path temp = path_.string() + ".tmp";
+    const fs::path target = LinkTarget(path_);
+    const fs::path folder = target.parent_path();
+    // A name of its own, so that no other writer can truncate or splice it.
+    std::string temp = target.string() + ".tmp-XXXXXX";
     const auto fail = [&](const std::string& step) {
         Log::Error("Could not write " + Quoted(path_) + " (" + step + "); the old file is kept");
         return false;
@@ -259,9 +342,9 @@ bool KeyValueFile::Flush() {
     if (ec)
         return fail("creating " + Quoted(folder) + ": " + ec.message());
 
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (!fd.Valid())
-        return fail("opening " + Quoted(temp) + ": " + ErrnoText());
+        return fail("creating " + Quoted(temp) + ": " + ErrnoText());
     const auto failAndRemove = [&](const std::string& step) {
         const std::string why = step + ": " + ErrnoText();
         std::error_code ignored;
@@ -274,7 +357,7 @@ bool KeyValueFile::Flush() {
         return failAndRemove("syncing " + Quoted(temp));
     if (!fd.Close())
         return failAndRemove("closing " + Quoted(temp));
-    if (::rename(temp.c_str(), path_.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         return failAndRemove("renaming " + Quoted(temp) + " over it");
     }
     SyncFolder(folder);

@@ -8,9 +8,12 @@
 // The type name comes from `JsonTypeName<T>` (int, bool, float, string, or the
 // name a record's serialisation gives itself); reading does not insist on it.
 //
-// Nothing here loses a file: a flush writes "<file>.tmp" beside the file, syncs
-// it and renames it over the old one, so a failed or interrupted flush leaves
-// the old file whole. A file that cannot be read or parsed is moved aside to
+// Nothing here loses a file: a flush writes "<file>.tmp-<unique>" beside the
+// file, syncs it and renames it over the old one, so a failed or interrupted
+// flush leaves the old file whole; when the file is a link, the file it links to
+// is the one replaced. A file that cannot be read or parsed, that nests values
+// deeper than kMaxDepth, or that is not a regular file (a FIFO, a device, a
+// folder; never opened, so never waited on) is moved aside to
 // "<file>.bad-<UTC time>" and the copy starts empty; a value that reads only in
 // part (a member of the wrong type) gets the file copied aside the same way
 // before anything can overwrite it. Each of these logs an error naming the place.
@@ -49,6 +52,9 @@ struct JsonTypeName<std::string> {
 
 class KeyValueFile {
   public:
+    // Deepest nesting of objects and arrays read; what the game stores needs a handful.
+    static constexpr int kMaxDepth = 16;
+
     enum class OpenState {
         NoFile,   // nothing there yet: the copy starts empty
         Read,     // the file was read
@@ -66,6 +72,9 @@ class KeyValueFile {
     const std::filesystem::path& SetAsidePath() const { return setAsidePath_; }
 
     bool HasKey(std::string_view key) const;
+    std::vector<std::string> Keys() const;
+    // Bytes the entry under `key` takes in the written file; 0 when there is none.
+    std::size_t WrittenSize(std::string_view key) const;
     void DeleteKey(std::string_view key);
     // Every key held, in key order.
     std::vector<std::string> Keys() const;
@@ -87,6 +96,10 @@ class KeyValueFile {
         entry["value"] = value;
         entries_[std::string(key)] = std::move(entry);
     }
+
+    // Copies the file as it was read to "<file>.bad-<UTC time>" (once, and only
+    // while nothing has been flushed over it), logging `why` and the copy's place.
+    void KeepCopyOfFile(const std::string& why) const;
 
     // Writes the whole copy to the file. On failure logs an error and returns
     // false; the old file and the in-memory copy both stay as they were.

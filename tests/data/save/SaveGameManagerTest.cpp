@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -21,6 +22,8 @@
 #include "base/values/IntValue.h"
 #include "data/config/TavrelConfig.h"
 #include "data/save/SaveJson.h"
+#include "data/save/SaveRanges.h"
+#include "data/save/SaveRead.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -90,6 +93,7 @@ class SaveGameManagerTest : public ::testing::Test {
         manager->moneySpent = moneySpent;
         manager->gemsSpent = gemsSpent;
         manager->config = std::move(config);
+        manager->limits = limits;
         object->SetActive(true);
         return manager;
     }
@@ -106,6 +110,7 @@ class SaveGameManagerTest : public ::testing::Test {
     }
 
     TempFolder folder;
+    SaveLimits limits;  // what the loaded record is checked against
     engine::LogCapture log;
     engine::World world;
     std::shared_ptr<Tavrel::Base::IntValue> moneySpent = std::make_shared<Tavrel::Base::IntValue>();
@@ -1195,6 +1200,186 @@ TEST_F(SaveGameManagerTest, ARecordReadOnlyInPartKeepsACopyAndEverythingThatRead
     world.SetPaused(true);
     EXPECT_EQ(WrittenRecord().level, 7);
     EXPECT_EQ(ReadFile(copies[0]), text) << "the file as it was survives the flush";
+}
+
+// ------------------------------------------------------------------ values out of range
+
+struct OutOfRange {
+    const char* name;
+    json stored;                                   // members of the record in the file
+    std::function<void(SaveData110&)> expected{};  // the fresh record's change
+    const char* member = "";                       // named in the warning
+};
+
+void PrintTo(const OutOfRange& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveGameManagerRangeTest : public SaveGameManagerTest,
+                                 public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(SaveGameManagerRangeTest, IsMendedWithAWarningAndACopyOfTheFileAside) {
+    const std::string text = SaveFileText(GetParam().stored);
+    WriteFile(SavePath(), text);
+    limits.buildSlots = 5;
+    SaveGameManager* save = StartManager();
+
+    SaveData110 expected;
+    GetParam().expected(expected);
+    ExpectSameRecord(save->Snapshot(), expected);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("Save record: ") + GetParam().member))
+        << "the warning names the member";
+    const auto copies = FilesStartingWith(folder.Path(), "savegame.json.bad-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), text) << "the file as it was is kept";
+
+    world.SetPaused(true);
+    ExpectSameRecord(WrittenRecord(), expected);
+}
+
+const std::vector<OutOfRange> kOutOfRange = {
+    {"LevelBelowOne", {{"level", -5}}, [](SaveData110& s) { s.level = 1; }, "level"},
+    {"LevelAtIntMax",
+     {{"level", 2147483647}},
+     [](SaveData110& s) { s.level = SaveLimits::kMaxLevel; },
+     "level"},
+    {"MoneyAtIntMax",
+     {{"money", 2147483647}},
+     [](SaveData110& s) { s.money = SaveLimits::kMaxCount; },
+     "money"},
+    {"NegativeMoney", {{"money", -100}}, [](SaveData110&) {}, "money"},
+    {"NegativeGems", {{"gems", -1}}, [](SaveData110&) {}, "gems"},
+    {"TokensAboveTheCap", {{"tokens", 7}}, [](SaveData110& s) { s.tokens = 3; }, "tokens"},
+    {"NegativeTokens", {{"tokens", -2}}, [](SaveData110&) {}, "tokens"},
+    {"NegativeWrenches", {{"wrenches", -3}}, [](SaveData110&) {}, "wrenches"},
+    {"NoBuildSlots", {{"buildSlotsOpen", -1}}, [](SaveData110&) {}, "buildSlotsOpen"},
+    {"MoreBuildSlotsThanTheArea",
+     {{"buildSlotsOpen", 1000}},
+     [](SaveData110& s) { s.buildSlotsOpen = 5; },
+     "buildSlotsOpen"},
+    {"AThousandCopiesOfOneItem",
+     {{"items", std::vector<std::string>(1000, "Sofa")}},
+     [](SaveData110& s) { s.items = {"Sofa"}; },
+     "items"},
+    {"ARoomOpenedTwice",
+     {{"openRooms", {"Room_LivingRoom", "Room_Garage", "Room_LivingRoom"}}},
+     [](SaveData110& s) {
+         s.openRooms = {"Room_LivingRoom", "Room_Garage"};
+     },
+     "openRooms"},
+    {"HugeBacklog",
+     {{"backlog", std::vector<json>(10000, {{"box", "Box_Small_01"}, {"part", "Sofa_Seat"}})}},
+     [](SaveData110& s) {
+         s.backlog.assign(SaveLimits::kMaxBacklog,
+                          PuzzleDefSave(PuzzleDefinition(BoxId("Box_Small_01"), "Sofa_Seat")));
+     },
+     "backlog"},
+    {"MoreSlotRecordsThanTheArea",
+     {{"buildSlots", std::vector<json>(8, {{"itemId", "Sofa"}, {"parts", {0}}})}},
+     [](SaveData110& s) { s.buildSlots.assign(5, SlotData(ItemId("Sofa"), std::vector<int>{0})); },
+     "buildSlots"},
+    {"NegativePartPosition",
+     {{"buildSlots", {{{"itemId", "Sofa"}, {"parts", {-4, 1}}}}}},
+     [](SaveData110& s) { s.buildSlots = {SlotData(ItemId("Sofa"), std::vector<int>{1})}; },
+     "buildSlots[0].parts"},
+    {"NegativeUpgradeCount",
+     {{"roomUpgrades", {{"Room_Garage", -2}}}},
+     [](SaveData110& s) {
+         s.roomUpgrades = {{"Room_Garage", 0}};
+     },
+     "roomUpgrades[Room_Garage]"},
+    {"TwoDecorationsForOneRoom",
+     {{"roomDecorations",
+       {{{"room", {{"id", "Room_Garage"}}}, {"open", {0, 2}}, {"current", 2}},
+        {{"room", {{"id", "Room_Garage"}}}, {"open", {0}}, {"current", 0}}}}},
+     [](SaveData110& s) {
+         s.roomDecorations = {Decoration("Room_Garage", {0, 2}, 2)};
+     },
+     "roomDecorations"},
+    {"PetLevelBelowNone", {{"lastPetLevel", -9}}, [](SaveData110&) {}, "lastPetLevel"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Members, SaveGameManagerRangeTest, ::testing::ValuesIn(kOutOfRange),
+                         CaseName());
+
+TEST_F(SaveGameManagerTest, ARecordWithinEveryRangeIsTakenAsItIsWithoutACopy) {
+    SaveData110 given;
+    given.level = SaveLimits::kMaxLevel;
+    given.money = SaveLimits::kMaxCount;
+    given.tokens = 3;
+    given.buildSlotsOpen = 5;
+    given.lastPetLevel = -1;
+    given.items = {"Sofa", "Lamp"};
+    limits.buildSlots = 5;
+    SaveGameManager* save = StartWith(given);
+    ExpectSameRecord(save->Snapshot(), given);
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "savegame.json.bad-").empty());
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Save record"));
+}
+
+// Sums saturate at the top of their range instead of wrapping.
+struct Saturation {
+    const char* name;
+    std::function<void(SaveGameManager&)> act;
+    std::function<int(const SaveGameManager&)> read;
+    int expected;
+};
+
+void PrintTo(const Saturation& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveGameManagerSaturationTest : public SaveGameManagerTest,
+                                      public ::testing::WithParamInterface<Saturation> {};
+
+TEST_P(SaveGameManagerSaturationTest, StaysAtTheTopOfItsRange) {
+    SaveData110 given;
+    given.level = SaveLimits::kMaxLevel;
+    given.money = SaveLimits::kMaxCount - 5;
+    given.gems = SaveLimits::kMaxCount;
+    given.wrenches = SaveLimits::kMaxCount;
+    SaveGameManager* save = StartWith(given);
+    GetParam().act(*save);
+    EXPECT_EQ(GetParam().read(*save), GetParam().expected);
+}
+
+const std::vector<Saturation> kSaturation = {
+    {"AddMoney", [](SaveGameManager& m) { m.AddMoney(100); },
+     [](const SaveGameManager& m) { return m.Money(); }, SaveLimits::kMaxCount},
+    {"AddMoneyOfTheSmallestInt", [](SaveGameManager& m) { m.AddMoney(INT_MIN); },
+     [](const SaveGameManager& m) { return m.Money(); }, SaveLimits::kMaxCount},
+    {"SpendMoneyOfTheSmallestInt", [](SaveGameManager& m) { m.SpendMoney(INT_MIN); },
+     [](const SaveGameManager& m) { return m.Money(); }, 0},
+    {"AddGems", [](SaveGameManager& m) { m.AddGems(1); },
+     [](const SaveGameManager& m) { return m.Gems(); }, SaveLimits::kMaxCount},
+    {"AddWrench", [](SaveGameManager& m) { m.AddWrench(INT_MAX); },
+     [](const SaveGameManager& m) { return m.Wrenches(); }, SaveLimits::kMaxCount},
+    {"ANegativeWrenchAwardStopsAtZero", [](SaveGameManager& m) { m.AddWrench(INT_MIN); },
+     [](const SaveGameManager& m) { return m.Wrenches(); }, 0},
+    {"OnLevelDone", [](SaveGameManager& m) { m.OnLevelDone(); },
+     [](const SaveGameManager& m) { return m.Level(); }, SaveLimits::kMaxLevel},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sums, SaveGameManagerSaturationTest, ::testing::ValuesIn(kSaturation),
+                         CaseName());
+
+TEST_F(SaveGameManagerTest, ALargeUnknownKeyIsDroppedWithACopyAsideAndASmallOneKept) {
+    json file = json::parse(SaveFileText({{"level", 4}}));
+    file["Small"] = {{"__type", "int"}, {"value", 3}};
+    file["Large"] = {{"__type", "string"}, {"value", std::string(kMaxUnknownKeyBytes, 'x')}};
+    const std::string text = file.dump();
+    WriteFile(SavePath(), text);
+    const SaveGameManager* save = StartManager();
+    EXPECT_EQ(save->Level(), 4);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Large\""));
+    const auto copies = FilesStartingWith(folder.Path(), "savegame.json.bad-");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), text);
+
+    world.Quit();
+    const json written = json::parse(ReadFile(SavePath()));
+    EXPECT_FALSE(written.contains("Large"));
+    EXPECT_EQ(written.at("Small").at("value"), 3);
 }
 
 }  // namespace

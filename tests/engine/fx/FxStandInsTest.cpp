@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -42,6 +43,30 @@ TEST(Haptics, RecordsEveryRequestAndWhetherItWasFelt) {
     EXPECT_EQ(haptics.Count(engine::HapticType::HeavyImpact), 0);
     EXPECT_EQ(haptics.VibrationCount(), 1);
     EXPECT_FALSE(haptics.Plays().back().felt);
+}
+
+// A long run keeps a fixed number of records, while the counts cover every play.
+TEST(StandInRecords, KeepTheLatestRequestsAndCountEveryOne) {
+    engine::World world;
+    auto& audio = world.GetSystem<engine::AudioSystem>();
+    engine::AudioItem tap;
+    tap.name = "Tap";
+    audio.AddItem("Sfx", tap);
+    const std::size_t many = engine::RecentRecords<engine::AudioPlayback>::kCapacity * 4 + 3;
+    engine::AudioObject last;
+    for (std::size_t i = 0; i < many; ++i) {
+        last = audio.Play("Tap");
+        engine::Haptics::Play(engine::HapticType::LightImpact);
+    }
+    EXPECT_EQ(audio.PlayCount("Tap"), static_cast<int>(many));
+    EXPECT_EQ(audio.Playbacks().size(), engine::RecentRecords<engine::AudioPlayback>::kCapacity);
+    EXPECT_EQ(audio.Playbacks().back().id, last.id) << "the latest play is kept";
+    audio.SetPitch(last, 2.0f);
+    EXPECT_FLOAT_EQ(audio.Pitch(last), 2.0f);
+
+    const engine::HapticSystem& haptics = world.GetSystem<engine::HapticSystem>();
+    EXPECT_EQ(haptics.Count(engine::HapticType::LightImpact), static_cast<int>(many));
+    EXPECT_EQ(haptics.Plays().size(), engine::RecentRecords<engine::HapticPlay>::kCapacity);
 }
 
 class TweenAnimationTest : public ::testing::Test {

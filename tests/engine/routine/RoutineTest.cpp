@@ -304,6 +304,19 @@ TEST(Routine, ReportsHowItEnded) {
     EXPECT_EQ(world.routines().RunningCount(), 0u);
 }
 
+TEST(Routine, ALongRunRemembersHowTheLatestRoutinesEndedOnly) {
+    World world;
+    engine::LogCapture log;
+    auto* probe = world.CreateObject("Holder")->AddComponent<Probe>();
+    const RoutineHandle oldest = probe->StartRoutine(Fails());
+    RoutineHandle latest;
+    for (int i = 0; i < 5000; ++i)
+        latest = probe->StartRoutine(Fails());
+    world.Frames(2);
+    EXPECT_EQ(latest.End(), RoutineEnd::Failed);
+    EXPECT_EQ(oldest.End(), RoutineEnd::Stopped) << "forgotten, so memory stays flat";
+}
+
 TEST(Routine, StopAllRoutinesStopsOnlyThatComponentsRoutines) {
     World world;
     Object* holder = world.CreateObject("Holder");

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/log/Log.h"
 #include "engine/storage/TempFolder.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -18,6 +26,29 @@ using testing_support::FilesStartingWith;
 using testing_support::ReadFile;
 using testing_support::TempFolder;
 using testing_support::WriteFile;
+
+// Files this process writes stop at `bytes` while it lives; writes past it fail
+// with EFBIG instead of raising SIGXFSZ.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
 
 class KeyValueFileTest : public ::testing::Test {
   protected:
@@ -128,19 +159,19 @@ TEST_F(KeyValueFileTest, FailingWriteKeepsTheOldFileAndTheInMemoryCopy) {
     ASSERT_TRUE(file.Flush());
     const std::string before = ReadFile(path);
 
-    // A folder where the temporary file has to go makes the write fail, even for root.
-    const fs::path blocker = path.string() + ".tmp";
-    fs::create_directory(blocker);
-    WriteFile(blocker / "keep", "x");
-
-    file.Save("level", 2);
-    EXPECT_FALSE(file.Flush());
+    // A file-size limit makes the write fail as a full disk would, even for root.
+    {
+        const FileSizeLimit full(8);
+        file.Save("level", 2);
+        EXPECT_FALSE(file.Flush());
+    }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the old file is kept"));
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_EQ(KeyValueFile::Open(path).Load<int>("level", 0), 1);
     EXPECT_EQ(file.Load<int>("level", 0), 2);
 
-    fs::remove_all(blocker);
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "store.json.tmp").empty())
+        << "the failed temporary file is removed";
     ASSERT_TRUE(file.Flush());
     EXPECT_EQ(KeyValueFile::Open(path).Load<int>("level", 0), 2);
 }
@@ -182,6 +213,88 @@ TEST_F(KeyValueFileTest, DamagedValueGivesTheFallbackAndKeepsACopyOfTheFile) {
     EXPECT_EQ(ReadFile(aside[0]), original);
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(log.Count(LogLevel::Error, aside[0].string()), 1);
+}
+
+// Things in the file's place that must never be read into the game: each is
+// moved aside as it is (never opened, never waited on) and a fresh file replaces it.
+struct HostileFile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    fs::file_type asideType;
+};
+
+void PrintTo(const HostileFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// `depth` objects nested under an unknown key beside a valid one.
+std::string NestedUnderUnknownKey(int depth) {
+    std::string text = R"({"a": {"__type": "int", "value": 1}, "unknown": )";
+    for (int i = 0; i < depth; ++i)
+        text += R"({"x":)";
+    text += "1";
+    text.append(static_cast<std::size_t>(depth), '}');
+    return text + "}";
+}
+
+class HostileFileTest : public KeyValueFileTest,
+                        public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(HostileFileTest, IsMovedAsideUnreadAndAFreshFileTakesItsPlace) {
+    GetParam().make(path);
+    KeyValueFile file = KeyValueFile::Open(path);
+    EXPECT_EQ(file.State(), KeyValueFile::OpenState::SetAside);
+    EXPECT_FALSE(file.HasKey("a"));
+    const auto aside = FilesStartingWith(folder.Path(), "store.json.bad-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), GetParam().asideType);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, aside[0].string()));
+
+    file.Save("a", 2);
+    ASSERT_TRUE(file.Flush());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(KeyValueFile::Open(path).Load<int>("a", 0), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileFileTest,
+    ::testing::Values(
+        HostileFile{"NestedDeepUnderAnUnknownKey",
+                    [](const fs::path& p) { WriteFile(p, NestedUnderUnknownKey(100000)); },
+                    fs::file_type::regular},
+        HostileFile{
+            "NestedJustPastTheLimit",
+            [](const fs::path& p) { WriteFile(p, NestedUnderUnknownKey(KeyValueFile::kMaxDepth)); },
+            fs::file_type::regular},
+        HostileFile{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+                    fs::file_type::fifo},
+        HostileFile{"LinkToADevice", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+                    fs::file_type::symlink}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(KeyValueFileTest, NestingWithinTheLimitIsReadAndWrittenBack) {
+    WriteFile(path, NestedUnderUnknownKey(KeyValueFile::kMaxDepth - 2));
+    KeyValueFile file = KeyValueFile::Open(path);
+    ASSERT_EQ(file.State(), KeyValueFile::OpenState::Read);
+    ASSERT_TRUE(file.Flush());
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(path)),
+              nlohmann::json::parse(NestedUnderUnknownKey(KeyValueFile::kMaxDepth - 2)));
+}
+
+TEST_F(KeyValueFileTest, AFlushThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
+    const TempFolder elsewhere;
+    const fs::path target = elsewhere / "real.json";
+    WriteFile(target, R"({"a": {"__type": "int", "value": 1}})");
+    fs::create_symlink(target, path);
+
+    KeyValueFile file = KeyValueFile::Open(path);
+    EXPECT_EQ(file.Load<int>("a", 0), 1);
+    file.Save("a", 2);
+    ASSERT_TRUE(file.Flush());
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(KeyValueFile::Open(target).Load<int>("a", 0), 2);
+    EXPECT_TRUE(FilesStartingWith(elsewhere.Path(), "real.json.").empty());
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "store.json.").empty());
 }
 
 }  // namespace
