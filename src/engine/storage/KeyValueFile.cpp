@@ -283,13 +283,6 @@ void KeyValueFile::KeepCopyOfFile(const std::string& why) const {
                Quoted(target));
 }
 
-std::vector<std::string> KeyValueFile::Keys() const {
-    std::vector<std::string> keys;
-    for (const auto& [key, entry] : entries_.items())
-        keys.push_back(key);
-    return keys;
-}
-
 std::size_t KeyValueFile::WrittenSize(std::string_view key) const {
     const auto entry = entries_.find(std::string(key));
     return entry == entries_.end() ? 0 : Serialize(*entry, path_).size();

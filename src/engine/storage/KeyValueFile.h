@@ -72,7 +72,6 @@ class KeyValueFile {
     const std::filesystem::path& SetAsidePath() const { return setAsidePath_; }
 
     bool HasKey(std::string_view key) const;
-    std::vector<std::string> Keys() const;
     // Bytes the entry under `key` takes in the written file; 0 when there is none.
     std::size_t WrittenSize(std::string_view key) const;
     void DeleteKey(std::string_view key);
