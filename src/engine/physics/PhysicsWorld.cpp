@@ -146,6 +146,7 @@ void PhysicsWorld::SyncQueries() {
             tree_->Set(id, shape.min, shape.max);
     }
     queryDirty_.clear();
+    tree_->Rebalance();
 }
 
 void PhysicsWorld::ToColliders(const std::vector<int>& ids, std::vector<Collider*>& out) const {
@@ -156,20 +157,21 @@ void PhysicsWorld::ToColliders(const std::vector<int>& ids, std::vector<Collider
     }
 }
 
-void PhysicsWorld::Candidates(const shapes::Vec& min, const shapes::Vec& max,
-                              std::vector<Collider*>& out) {
+std::vector<Collider*>& PhysicsWorld::Candidates(const shapes::Vec& min, const shapes::Vec& max) {
     SyncQueries();
     ids_.clear();
     tree_->Overlap(min, max, ids_);
-    ToColliders(ids_, out);
+    ToColliders(ids_, candidates_);
+    return candidates_;
 }
 
-void PhysicsWorld::SegmentCandidates(const shapes::Vec& from, const shapes::Vec& to,
-                                     std::vector<Collider*>& out) {
+std::vector<Collider*>& PhysicsWorld::SegmentCandidates(const shapes::Vec& from,
+                                                        const shapes::Vec& to) {
     SyncQueries();
     ids_.clear();
     tree_->Segment(from, to, ids_);
-    ToColliders(ids_, out);
+    ToColliders(ids_, candidates_);
+    return candidates_;
 }
 
 double PhysicsWorld::Reach(const shapes::Vec& origin) {
