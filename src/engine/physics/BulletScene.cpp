@@ -233,6 +233,7 @@ struct BulletScene::Impl {
 
     // colliders
     void SyncColliders();
+    void NoteSleepers();
     void UpsertStatic(int id, const Collider& collider, bool shapeChanged);
     void RemoveStatic(int id);
     void WakeBodiesNear(const btCollisionObject& object);
@@ -264,7 +265,8 @@ struct BulletScene::Impl {
     std::vector<std::unique_ptr<Body>> bodies;           // by Rigidbody::physicsBody_
     std::vector<int> freeBodies;
     std::vector<Dirty> dirty;
-    std::vector<int> dirtyAt;  // by entry id: index in `dirty`, or -1
+    std::vector<int> dirtyAt;    // by entry id: index in `dirty`, or -1
+    bool sleepersExist = false;  // worth waking, when what they rest on moves
     bool staticsMoved = true;
     bool haveStatic = false;
     btScalar lowestStatic = 0.0f;
@@ -335,9 +337,16 @@ int& BulletScene::Impl::OwnerOf(int id) {
     return owners[index];
 }
 
+void BulletScene::Impl::NoteSleepers() {
+    sleepersExist = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
+        return b != nullptr && b->inWorld && !b->kinematic && !b->body->isActive();
+    });
+}
+
 void BulletScene::Impl::SyncColliders() {
     std::vector<Dirty> work;
     work.swap(dirty);
+    NoteSleepers();
     for (const Dirty& d : work) {
         if (static_cast<std::size_t>(d.id) < dirtyAt.size())
             dirtyAt[static_cast<std::size_t>(d.id)] = -1;
@@ -448,7 +457,7 @@ void BulletScene::Impl::WakeBodiesNear(const btCollisionObject& object) {
         }
         Impl& scene;
     };
-    if (bodies.empty())
+    if (!sleepersExist)
         return;
     btVector3 min;
     btVector3 max;
@@ -832,6 +841,7 @@ void BulletScene::ColliderGone(int id) {
     const auto index = static_cast<std::size_t>(id);
     if (index < impl_->dirtyAt.size())
         impl_->dirtyAt[index] = -1;
+    impl_->NoteSleepers();
     impl_->RemoveStatic(id);
     int& owner = impl_->OwnerOf(id);
     if (owner >= 0)

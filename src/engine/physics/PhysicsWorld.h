@@ -33,6 +33,7 @@
 namespace engine {
 
 class BulletScene;
+struct ContactStart;
 namespace shapes {
 class QueryTree;
 }
@@ -82,6 +83,10 @@ class PhysicsWorld : public WorldSystem {
 
     // Runs OnCollisionEnter on the live, enabled components of the object.
     static void Deliver(Object* object, const Collision& collision);
+    // One side of a contact start: false when either collider is gone.
+    static bool Deliver(const Ref<Collider>& receiver, const Ref<Collider>& other,
+                        const Ref<Rigidbody>& otherBody, const Vector3& relativeVelocity,
+                        const ContactStart& start);
     // Takes the moved transforms from the World and marks their colliders.
     void TakeMoves();
     void MarkDirty(int id, bool shapeChanged);
