@@ -41,9 +41,7 @@ void Transform::Watch() {
     Queue();
 }
 
-void Transform::Refresh() const {
-    if (!dirty_)
-        return;
+void Transform::Recompute() const {
     // The same arithmetic as walking the chain on every read, so that caching
     // changes no result by a bit.
     const glm::mat4 local = Trs(localPosition_, localRotation_, localScale_);

@@ -102,7 +102,11 @@ class Transform : public Component {
     void MarkMoved();
     void Queue();
     // The world values, recomputed when marked.
-    void Refresh() const;
+    void Refresh() const {
+        if (dirty_)
+            Recompute();
+    }
+    void Recompute() const;
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

@@ -188,6 +188,11 @@ struct Body {
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btEmptyShape> none;
     std::unique_ptr<btRigidBody> body;
+    // The Bullet body's frame in the centre-of-mass frame (identity but for
+    // a body of one shape, which Bullet then holds without a compound).
+    btTransform offset = btTransform::getIdentity();
+    int layer = 0;  // of the body's object, and its detectCollisions, at the step
+    bool detects = true;
     bool inWorld = false;
     bool kinematic = false;
     bool needsBuild = true;
@@ -228,6 +233,7 @@ struct BulletScene::Impl {
 
     // colliders
     void SyncColliders();
+    void NoteSleepers();
     void UpsertStatic(int id, const Collider& collider, bool shapeChanged);
     void RemoveStatic(int id);
     void WakeBodiesNear(const btCollisionObject& object);
@@ -259,7 +265,8 @@ struct BulletScene::Impl {
     std::vector<std::unique_ptr<Body>> bodies;           // by Rigidbody::physicsBody_
     std::vector<int> freeBodies;
     std::vector<Dirty> dirty;
-    std::vector<int> dirtyAt;  // by entry id: index in `dirty`, or -1
+    std::vector<int> dirtyAt;    // by entry id: index in `dirty`, or -1
+    bool sleepersExist = false;  // worth waking, when what they rest on moves
     bool staticsMoved = true;
     bool haveStatic = false;
     btScalar lowestStatic = 0.0f;
@@ -330,9 +337,16 @@ int& BulletScene::Impl::OwnerOf(int id) {
     return owners[index];
 }
 
+void BulletScene::Impl::NoteSleepers() {
+    sleepersExist = std::any_of(bodies.begin(), bodies.end(), [](const auto& b) {
+        return b != nullptr && b->inWorld && !b->kinematic && !b->body->isActive();
+    });
+}
+
 void BulletScene::Impl::SyncColliders() {
     std::vector<Dirty> work;
     work.swap(dirty);
+    NoteSleepers();
     for (const Dirty& d : work) {
         if (static_cast<std::size_t>(d.id) < dirtyAt.size())
             dirtyAt[static_cast<std::size_t>(d.id)] = -1;
@@ -443,7 +457,7 @@ void BulletScene::Impl::WakeBodiesNear(const btCollisionObject& object) {
         }
         Impl& scene;
     };
-    if (bodies.empty())
+    if (!sleepersExist)
         return;
     btVector3 min;
     btVector3 max;
@@ -475,8 +489,7 @@ int BulletScene::Impl::LayerOf(const btCollisionObject& o) const {
         const Collider* c = statics[index] != nullptr ? statics[index]->collider.Get() : nullptr;
         return c != nullptr ? c->gameObject().layer() : -1;
     }
-    const Rigidbody* rb = bodies[index] != nullptr ? bodies[index]->rigidbody.Get() : nullptr;
-    return rb != nullptr ? rb->gameObject().layer() : -1;
+    return bodies[index] != nullptr ? bodies[index]->layer : -1;
 }
 
 bool BulletScene::Impl::Ignores(const btCollisionObject& a, const btCollisionObject& b) const {
@@ -484,8 +497,7 @@ bool BulletScene::Impl::Ignores(const btCollisionObject& a, const btCollisionObj
         if (o->getUserIndex2() != kBodyKind)
             continue;
         const Body* body = bodies[static_cast<std::size_t>(o->getUserIndex())].get();
-        const Rigidbody* rb = body != nullptr ? body->rigidbody.Get() : nullptr;
-        if (rb == nullptr || !rb->detectCollisions())
+        if (body == nullptr || !body->detects)
             return true;
     }
     const int layerA = LayerOf(a);
@@ -538,13 +550,33 @@ void BulletScene::Impl::Build(Body& b, int index) {
         b.childPoses.push_back(RelativePose(t, c->transform()));
     }
     btCollisionShape* shape = compound.get();
+    btVector3 inertia = Bt(rb.inertia_);
+    b.offset.setIdentity();
     if (b.children.empty()) {
         b.none = std::make_unique<btEmptyShape>();
         shape = b.none.get();
+    } else if (b.children.size() == 1) {
+        // One shape needs no compound, which costs more than the rest of a
+        // contact: the body's frame becomes the shape's own, when the
+        // inertia stays diagonal in it.
+        const btMatrix3x3& turn = b.children.front().local.getBasis();
+        const btMatrix3x3 moments(inertia.x(), 0, 0, 0, inertia.y(), 0, 0, 0, inertia.z());
+        const btMatrix3x3 seen = turn.transpose() * moments * turn;
+        const btScalar cross =
+            std::max({std::fabs(seen[0][1]), std::fabs(seen[0][2]), std::fabs(seen[1][2])});
+        // Bullet turns a body about its frame's origin: the shape must sit
+        // on the centre of mass.
+        if (cross <= 1e-6f * inertia[inertia.maxAxis()] &&
+            b.children.front().local.getOrigin().length2() < 1e-12f) {
+            shape = b.children.front().shape.get();
+            b.offset = b.children.front().local;
+            inertia = btVector3(seen[0][0], seen[1][1], seen[2][2]);
+        }
     }
     const bool kinematic = rb.isKinematic();
     const btScalar mass = kinematic ? 0.0f : rb.mass();
-    const btVector3 inertia = kinematic ? btVector3(0, 0, 0) : Bt(rb.inertia_);
+    if (kinematic)
+        inertia.setZero();
     if (b.body == nullptr) {
         b.body = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, shape, inertia));
@@ -563,8 +595,8 @@ void BulletScene::Impl::Build(Body& b, int index) {
         flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body.setCollisionFlags(flags);
     body.updateInertiaTensor();
-    body.setWorldTransform(frame);
-    body.setInterpolationWorldTransform(frame);
+    body.setWorldTransform(frame * b.offset);
+    body.setInterpolationWorldTransform(frame * b.offset);
     // Sleep is decided here, by the body's own threshold (see the step).
     body.setSleepingThresholds(0.0f, 0.0f);
     const PhysicMaterial material =
@@ -592,6 +624,8 @@ void BulletScene::Impl::Build(Body& b, int index) {
 void BulletScene::Impl::Prepare(Body& b, int index, float dt) {
     Rigidbody& rb = *b.rigidbody.Get();
     Transform& t = rb.transform();
+    b.layer = rb.gameObject().layer();
+    b.detects = rb.detectCollisions();
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const bool placeOk = Finite(position) && Finite(rotation);
@@ -619,7 +653,8 @@ void BulletScene::Impl::Prepare(Body& b, int index, float dt) {
     btRigidBody& body = *b.body;
     if (position != b.lastPosition || rotation != b.lastRotation) {
         // Moved by its owner (a kinematic body) or put somewhere (a dynamic one).
-        const btTransform frame(Bt(rotation), Bt(t.TransformPoint(rb.centerOfMass_)));
+        const btTransform frame =
+            btTransform(Bt(rotation), Bt(t.TransformPoint(rb.centerOfMass_))) * b.offset;
         body.setWorldTransform(frame);
         if (!b.kinematic) {
             body.setInterpolationWorldTransform(frame);
@@ -677,7 +712,7 @@ void BulletScene::Impl::WriteBack(Body& b) {
         return;
     }
     rb.sleeping_ = false;
-    const btTransform& frame = body.getWorldTransform();
+    const btTransform frame = body.getWorldTransform() * b.offset.inverse();
     Transform& t = rb.transform();
     t.SetRotation(Glm(frame.getRotation()));
     const glm::vec3 center = t.TransformPoint(rb.centerOfMass_);
@@ -730,12 +765,7 @@ Collider* BulletScene::Impl::ColliderOf(const btCollisionObject& o, int childInd
 }
 
 std::vector<ContactStart> BulletScene::Impl::FindContacts() {
-    struct Found {
-        ContactStart start;
-        SceneOrderKey firstKey;
-        SceneOrderKey secondKey;
-    };
-    std::vector<Found> found;
+    std::vector<ContactStart> found;
     std::set<std::pair<std::uint64_t, std::uint64_t>> now;
     const int count = dispatcher->getNumManifolds();
     for (int m = 0; m < count; ++m) {
@@ -762,10 +792,8 @@ std::vector<ContactStart> BulletScene::Impl::FindContacts() {
             const Body* bodyB = b.getUserIndex2() == kBodyKind
                                     ? bodies[static_cast<std::size_t>(b.getUserIndex())].get()
                                     : nullptr;
-            SceneOrderKey keyA = OrderKeyOf(*ca);
-            SceneOrderKey keyB = OrderKeyOf(*cb);
             // The body first against a static collider, else scene order.
-            const bool aFirst = bodyB == nullptr || (bodyA != nullptr && keyA <= keyB);
+            const bool aFirst = bodyB == nullptr || (bodyA != nullptr && !SceneOrderLess(*cb, *ca));
             const btVector3 towardA = point.m_normalWorldOnB;
             s.first = aFirst ? ca : cb;
             s.second = aFirst ? cb : ca;
@@ -777,19 +805,17 @@ std::vector<ContactStart> BulletScene::Impl::FindContacts() {
             s.secondVelocity = secondBody != nullptr ? secondBody->stepVelocity : kVector3Zero;
             s.point = Glm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             s.normal = Glm(aFirst ? towardA : -towardA);
-            found.push_back({s, aFirst ? std::move(keyA) : std::move(keyB),
-                             aFirst ? std::move(keyB) : std::move(keyA)});
+            found.push_back(s);
         }
     }
     contacts = std::move(now);
-    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
-        return x.firstKey != y.firstKey ? x.firstKey < y.firstKey : x.secondKey < y.secondKey;
+    // Every collider here is alive: the hooks run only once the list is made.
+    std::stable_sort(found.begin(), found.end(), [](const ContactStart& x, const ContactStart& y) {
+        if (x.first != y.first)
+            return SceneOrderLess(*x.first.Get(), *y.first.Get());
+        return x.second != y.second && SceneOrderLess(*x.second.Get(), *y.second.Get());
     });
-    std::vector<ContactStart> out;
-    out.reserve(found.size());
-    for (Found& f : found)
-        out.push_back(std::move(f.start));
-    return out;
+    return found;
 }
 
 // ---------------------------------------------------------------- BulletScene
@@ -815,6 +841,7 @@ void BulletScene::ColliderGone(int id) {
     const auto index = static_cast<std::size_t>(id);
     if (index < impl_->dirtyAt.size())
         impl_->dirtyAt[index] = -1;
+    impl_->NoteSleepers();
     impl_->RemoveStatic(id);
     int& owner = impl_->OwnerOf(id);
     if (owner >= 0)

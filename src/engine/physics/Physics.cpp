@@ -65,8 +65,7 @@ void OverlapQuery(const shapes::Convex& query, const Filter& filter, F&& take) {
     Vec min(0.0);
     Vec max(0.0);
     query.Aabb(min, max);
-    std::vector<Collider*> met;
-    System().Candidates(min, max, met);
+    std::vector<Collider*>& met = System().Candidates(min, max);
     shapes::ColliderShape shape;
     std::erase_if(met, [&](const Collider* collider) {
         if (!TakesPart(*collider, filter))
@@ -75,7 +74,7 @@ void OverlapQuery(const shapes::Convex& query, const Filter& filter, F&& take) {
         return shape.empty || !shapes::AabbOverlap(min, max, shape.min, shape.max) ||
                !shapes::OverlapAgainst(shape, query);
     });
-    SortInSceneOrder(met, [](Collider* c) { return c; });
+    SortInSceneOrder(met, [](const Collider* c) { return c; });
     for (Collider* c : met) {
         if (!take(*c))
             return;
@@ -141,15 +140,11 @@ std::vector<RaycastHit> CastAll(const shapes::Convex* moving, const Vector3& ori
     // An endless cast ends beyond every collider there is.
     const double reach =
         std::isfinite(limit) ? limit : System().Reach(from) + glm::length(max - min) + 1.0;
-    std::vector<Collider*> candidates;
-    if (moving == nullptr) {
-        System().SegmentCandidates(from, from + dir * reach, candidates);
-    } else {
-        const Vec travel = dir * reach;
-        min = glm::min(min, min + travel);
-        max = glm::max(max, max + travel);
-        System().Candidates(min, max, candidates);
-    }
+    const Vec travel = dir * reach;
+    const std::vector<Collider*>& candidates =
+        moving == nullptr
+            ? System().SegmentCandidates(from, from + travel)
+            : System().Candidates(glm::min(min, min + travel), glm::max(max, max + travel));
     shapes::ColliderShape shape;
     for (Collider* collider : candidates) {
         if (!TakesPart(*collider, filter))

@@ -146,6 +146,7 @@ void PhysicsWorld::SyncQueries() {
             tree_->Set(id, shape.min, shape.max);
     }
     queryDirty_.clear();
+    tree_->Rebalance();
 }
 
 void PhysicsWorld::ToColliders(const std::vector<int>& ids, std::vector<Collider*>& out) const {
@@ -156,20 +157,21 @@ void PhysicsWorld::ToColliders(const std::vector<int>& ids, std::vector<Collider
     }
 }
 
-void PhysicsWorld::Candidates(const shapes::Vec& min, const shapes::Vec& max,
-                              std::vector<Collider*>& out) {
+std::vector<Collider*>& PhysicsWorld::Candidates(const shapes::Vec& min, const shapes::Vec& max) {
     SyncQueries();
     ids_.clear();
     tree_->Overlap(min, max, ids_);
-    ToColliders(ids_, out);
+    ToColliders(ids_, candidates_);
+    return candidates_;
 }
 
-void PhysicsWorld::SegmentCandidates(const shapes::Vec& from, const shapes::Vec& to,
-                                     std::vector<Collider*>& out) {
+std::vector<Collider*>& PhysicsWorld::SegmentCandidates(const shapes::Vec& from,
+                                                        const shapes::Vec& to) {
     SyncQueries();
     ids_.clear();
     tree_->Segment(from, to, ids_);
-    ToColliders(ids_, out);
+    ToColliders(ids_, candidates_);
+    return candidates_;
 }
 
 double PhysicsWorld::Reach(const shapes::Vec& origin) {
@@ -182,34 +184,29 @@ void PhysicsWorld::FixedStep(float dt) {
     const std::vector<ContactStart> starts = bullet_->Step(dt);
     // Hooks run after the search, so that what they change cannot disturb it.
     for (const ContactStart& s : starts) {
-        Collider* first = s.first.Get();
-        Collider* second = s.second.Get();
-        if (first == nullptr || second == nullptr)
+        if (!Deliver(s.first, s.second, s.secondBody, s.secondVelocity - s.firstVelocity, s))
             continue;
-        Collision toFirst;
-        toFirst.collider = second;
-        toFirst.rigidbody = s.secondBody;
-        toFirst.gameObject = &second->gameObject();
-        toFirst.transform = &second->transform();
-        toFirst.relativeVelocity = s.secondVelocity - s.firstVelocity;
-        toFirst.point = s.point;
-        toFirst.normal = s.normal;
-        Deliver(&first->gameObject(), toFirst);
-
-        first = s.first.Get();
-        second = s.second.Get();
-        if (first == nullptr || second == nullptr)
-            continue;
-        Collision toSecond;
-        toSecond.collider = first;
-        toSecond.rigidbody = s.firstBody;
-        toSecond.gameObject = &first->gameObject();
-        toSecond.transform = &first->transform();
-        toSecond.relativeVelocity = s.firstVelocity - s.secondVelocity;
-        toSecond.point = s.point;
-        toSecond.normal = s.normal;
-        Deliver(&second->gameObject(), toSecond);
+        Deliver(s.second, s.first, s.firstBody, s.firstVelocity - s.secondVelocity, s);
     }
+}
+
+bool PhysicsWorld::Deliver(const Ref<Collider>& receiver, const Ref<Collider>& other,
+                           const Ref<Rigidbody>& otherBody, const Vector3& relativeVelocity,
+                           const ContactStart& start) {
+    Collider* to = receiver.Get();
+    Collider* from = other.Get();
+    if (to == nullptr || from == nullptr)
+        return false;
+    Collision collision;
+    collision.collider = from;
+    collision.rigidbody = otherBody;
+    collision.gameObject = &from->gameObject();
+    collision.transform = &from->transform();
+    collision.relativeVelocity = relativeVelocity;
+    collision.point = start.point;
+    collision.normal = start.normal;
+    Deliver(&to->gameObject(), collision);
+    return true;
 }
 
 void PhysicsWorld::Deliver(Object* object, const Collision& collision) {

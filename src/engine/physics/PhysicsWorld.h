@@ -33,6 +33,7 @@
 namespace engine {
 
 class BulletScene;
+struct ContactStart;
 namespace shapes {
 class QueryTree;
 }
@@ -65,10 +66,10 @@ class PhysicsWorld : public WorldSystem {
 
     // The colliders taking part whose bounds may meet the box min..max (or,
     // for the segment form, the segment), in no particular order; the exact
-    // tests are the caller's. Pointers are valid until a collider is destroyed.
-    void Candidates(const shapes::Vec& min, const shapes::Vec& max, std::vector<Collider*>& out);
-    void SegmentCandidates(const shapes::Vec& from, const shapes::Vec& to,
-                           std::vector<Collider*>& out);
+    // tests are the caller's. The list is the physics' own, the caller's to
+    // change until the next call; pointers are valid until a collider is destroyed.
+    std::vector<Collider*>& Candidates(const shapes::Vec& min, const shapes::Vec& max);
+    std::vector<Collider*>& SegmentCandidates(const shapes::Vec& from, const shapes::Vec& to);
     // A distance from `origin` beyond every collider taking part now.
     double Reach(const shapes::Vec& origin);
 
@@ -82,6 +83,10 @@ class PhysicsWorld : public WorldSystem {
 
     // Runs OnCollisionEnter on the live, enabled components of the object.
     static void Deliver(Object* object, const Collision& collision);
+    // One side of a contact start: false when either collider is gone.
+    static bool Deliver(const Ref<Collider>& receiver, const Ref<Collider>& other,
+                        const Ref<Rigidbody>& otherBody, const Vector3& relativeVelocity,
+                        const ContactStart& start);
     // Takes the moved transforms from the World and marks their colliders.
     void TakeMoves();
     void MarkDirty(int id, bool shapeChanged);
@@ -98,7 +103,8 @@ class PhysicsWorld : public WorldSystem {
     std::vector<int> freeEntries_;
     std::vector<int> queryDirty_;
     std::vector<Ref<Transform>> moved_;
-    mutable std::vector<int> ids_;
+    std::vector<int> ids_;
+    std::vector<Collider*> candidates_;
     std::unique_ptr<shapes::QueryTree> tree_;
     std::unique_ptr<BulletScene> bullet_;
 };

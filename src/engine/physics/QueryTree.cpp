@@ -35,6 +35,8 @@ struct Collect : btDbvt::ICollide {
 struct QueryTree::Impl {
     btDbvt tree;
     std::vector<btDbvtNode*> leaves;  // by id; the tree owns the nodes
+    mutable btNodeStack stack;        // kept between queries: no allocation per query
+    int changes = 0;                  // since the tree was last rebalanced
 };
 
 QueryTree::QueryTree() : impl_(std::make_unique<Impl>()) {}
@@ -53,6 +55,19 @@ void QueryTree::Set(int id, const Vec& min, const Vec& max) {
     } else {
         impl_->tree.update(leaf, volume);
     }
+    ++impl_->changes;
+}
+
+void QueryTree::Rebalance() {
+    // Leaves put in one by one, in scene order, make a lopsided tree: rebuild
+    // it once many changed, else let each batch of changes tidy it a little.
+    if (impl_->changes == 0)
+        return;
+    if (impl_->changes * 4 > impl_->tree.m_leaves + 16)
+        impl_->tree.optimizeTopDown();
+    else
+        impl_->tree.optimizeIncremental(1);
+    impl_->changes = 0;
 }
 
 void QueryTree::Remove(int id) {
@@ -61,13 +76,14 @@ void QueryTree::Remove(int id) {
         return;
     impl_->tree.remove(impl_->leaves[index]);
     impl_->leaves[index] = nullptr;
+    ++impl_->changes;
 }
 
 void QueryTree::Overlap(const Vec& min, const Vec& max, std::vector<int>& out) const {
     if (impl_->tree.m_root == nullptr)
         return;
     Collect collect(out);
-    impl_->tree.collideTV(impl_->tree.m_root, Widened(min, max), collect);
+    impl_->tree.collideTVNoStackAlloc(impl_->tree.m_root, Widened(min, max), impl_->stack, collect);
 }
 
 void QueryTree::Segment(const Vec& from, const Vec& to, std::vector<int>& out) const {

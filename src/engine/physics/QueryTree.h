@@ -20,6 +20,8 @@ class QueryTree {
     // Puts entry `id` (0 and up) at the box, or moves it there.
     void Set(int id, const Vec& min, const Vec& max);
     void Remove(int id);
+    // Keeps the tree shallow after changes; call after a batch of them.
+    void Rebalance();
 
     // The ids whose boxes meet min..max, appended in no particular order.
     void Overlap(const Vec& min, const Vec& max, std::vector<int>& out) const;

@@ -4,39 +4,24 @@
 // among its object's components. Internal to engine/physics.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/PhysicsFwd.h"
 
 namespace engine {
 
-using SceneOrderKey = std::vector<std::uint32_t>;
+// Whether collider a comes before collider b in that order.
+bool SceneOrderLess(const Collider& a, const Collider& b);
 
-// The key of a collider: compare keys lexicographically.
-SceneOrderKey OrderKeyOf(const Collider& collider);
-
-}  // namespace engine
-
-#include <algorithm>
-#include <utility>
-
-namespace engine {
-
-// Puts `items` in that order; `of(item)` gives an item's collider.
+// Puts `items` in that order; `of(item)` gives an item's collider. Queries
+// meet a handful of colliders: an insertion sort without allocation.
 template <class T, class Of>
 void SortInSceneOrder(std::vector<T>& items, Of of) {
-    if (items.size() < 2)
-        return;
-    std::vector<std::pair<SceneOrderKey, std::size_t>> keys;
-    keys.reserve(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-        keys.emplace_back(OrderKeyOf(*of(items[i])), i);
-    std::sort(keys.begin(), keys.end());
-    std::vector<T> sorted;
-    sorted.reserve(items.size());
-    for (const auto& k : keys)
-        sorted.push_back(std::move(items[k.second]));
-    items = std::move(sorted);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        for (std::size_t j = i; j > 0 && SceneOrderLess(*of(items[j]), *of(items[j - 1])); --j)
+            std::swap(items[j], items[j - 1]);
+    }
 }
 
 }  // namespace engine
