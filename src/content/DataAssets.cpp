@@ -7,6 +7,7 @@
 #include "content/AssetFile.h"
 #include "content/DataErrors.h"
 #include "content/ItemContent.h"
+#include "content/SpecialContent.h"
 #include "content/TuningContent.h"
 #include "engine/storage/JsonRead.h"
 
@@ -48,6 +49,8 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     out.library = std::make_shared<AssetLibrary>();
     out.boxSignals.foldStarted = std::make_shared<BoxPartEvent>();
     out.boxSignals.move = std::make_shared<Tavrel::Base::BoolValue>();
+    out.boxSignals.showTutorial = std::make_shared<TapTutorialEvent>();
+    out.boxSignals.hideTutorial = std::make_shared<TapTutorialEvent>();
     out.variables = std::make_shared<Variables>();
     out.itemDB = out.variables->itemDB;
     out.boxDB = out.variables->boxDB;
@@ -63,7 +66,14 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     loader.Load("items/pets.json", "no pets", nullptr,
                 [&](const nlohmann::json& d) { BuildPets(d, catalog); });
     loader.Load("items/specials/items.json", "the built-in special items", kBuiltInSpecialItems,
-                [&](const nlohmann::json& d) { BuildSpecialItems(world, d, catalog, library); });
+                [&](const nlohmann::json& d) {
+                    BuildSpecialItems(world, d, catalog, library);
+                    // Before the boxes, whose candidate parts copy the contents.
+                    AddSpecialContents(
+                        world, catalog,
+                        {out.economy, out.boxSignals.showTutorial, out.boxSignals.hideTutorial},
+                        library);
+                });
     loader.Load("items/house.json", "the built-in one-room house", kBuiltInHouse,
                 [&](const nlohmann::json& d) { BuildHouse(world, d, catalog, library); });
     loader.Load("boxes/boxes.json", "the built-in plain box", kBuiltInBoxes,

@@ -71,7 +71,11 @@ int RunGame(const RunOptions& options) {
         AutoPlayer player(world, assets->data);
         const int played = player.Play(
             options.levels,
-            [](const LevelLine& line) { std::cout << FormatLevelLine(line) << std::endl; },
+            [](const LevelLine& line) {
+                for (const std::string& event : line.events)
+                    std::cout << "  " << event << std::endl;
+                std::cout << FormatLevelLine(line) << std::endl;
+            },
             &g_quitRequested);
         std::cout << "played " << played << " of " << options.levels << " levels";
         if (!player.StopReason().empty())

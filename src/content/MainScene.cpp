@@ -24,6 +24,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseListener.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/Transposer.h"
 #include "engine/camera/VirtualCamera.h"
@@ -87,8 +88,9 @@ struct SceneValues {
         std::make_shared<Tavrel::Base::PositionAndRotationValue>();
     std::shared_ptr<ItemEvent> itemCollect = std::make_shared<ItemEvent>();
     std::shared_ptr<ItemEvent> itemSell = std::make_shared<ItemEvent>();
-    std::shared_ptr<TapTutorialEvent> showTutorial = std::make_shared<TapTutorialEvent>();
-    std::shared_ptr<TapTutorialEvent> hideTutorial = std::make_shared<TapTutorialEvent>();
+    // Shared with the boxes' hint anchors and the special contents.
+    std::shared_ptr<TapTutorialEvent> showTutorial;
+    std::shared_ptr<TapTutorialEvent> hideTutorial;
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOn =
         std::make_shared<Tavrel::Base::BoolValue>();
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOff =
@@ -134,7 +136,8 @@ engine::Camera* BuildMainCamera(engine::World& world) {
 void BuildShakes(engine::World& world) {
     Object* shakes = world.CreateObject("CameraShakes");
     shakes->SetActive(false);
-    for (const char* key : {"StyroBop", "StyroExplode", "StyroFailure"})
+    for (const char* key : {"StyroBop", "StyroExplode", "StyroFailure", "BuildPartAdded",
+                            "PlaceItemInRoom", "RoomChainOpen"})
         world.CreateObject(key, shakes)->AddComponent<engine::ImpulseSource>();
     shakes->AddComponent<Tavrel::Base::SimpleVistarigShakeManager>();
     shakes->SetActive(true);
@@ -152,6 +155,7 @@ std::shared_ptr<Tavrel::Base::UiElementsCollection> BuildScreens(engine::World& 
     s.showTutorial = values.showTutorial;
     s.hideTutorial = values.hideTutorial;
     s.autoBuildOn = values.autoBuildOn;
+    s.autoBuildOff = values.autoBuildOff;
     s.autoBuildClosed = values.autoBuildClosed;
     s.itemCollect = values.itemCollect;
     s.itemSell = values.itemSell;
@@ -227,6 +231,7 @@ engine::VirtualCamera* AddCamera(engine::World& world, CameraSystem& system, con
     object->transform().LookAt(lookAt);
     auto* camera = object->AddComponent<engine::VirtualCamera>();
     camera->lens.fieldOfView = fov;
+    object->AddComponent<engine::ImpulseListener>();
     object->SetActive(false);
     system.cameras.emplace_back(camera);
     return camera;
@@ -418,7 +423,12 @@ void BuildMainScene(engine::World& world, const GameAssets& assets) {
     world.CreateObject("TavrelRoutineRunner")->AddComponent<TavrelRoutineRunner>();
     BuildShakes(world);
 
-    const SceneValues values;
+    SceneValues values;
+    const BoxPartSignals& signals = assets.data.boxSignals;
+    values.showTutorial =
+        signals.showTutorial ? signals.showTutorial : std::make_shared<TapTutorialEvent>();
+    values.hideTutorial =
+        signals.hideTutorial ? signals.hideTutorial : std::make_shared<TapTutorialEvent>();
     BuildInterface(world, assets, values);
     LevelMode* levelMode = BuildLevelMode(world, assets, values);
     if (auto* ui = Tavrel::Base::UiManager::Instance())

@@ -13,13 +13,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/player/BoxSolver.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/math/Types.h"
 #include "gameplay/level/GameState.h"
 
 class Level;
+class LevelCompletePetOverlay;
+namespace engine {
+class Collider;
+}
 
 namespace content {
 
@@ -33,6 +39,8 @@ struct LevelLine {
     std::string part;
     int coins = 0;
     int gems = 0;
+    // What else the player met on the way, one line each ("adopted Pet_Doge").
+    std::vector<std::string> events;
 };
 
 // "level 3: box Box_Small_02, 7 taps, 2 moves left, part Chair_Seat, 230 coins, 0 gems"
@@ -66,6 +74,15 @@ class AutoPlayer {
     bool ActOnScreens(bool startNext);
     bool ActOnBox();
     bool OrderSomething();
+    // The coin-and-gem heap: taps the next collectable it sees.
+    bool PickUpCollectable();
+    // With a wrench: the auto-build button, then a tap on the fullest slot.
+    bool AutoBuild();
+    // The pet screen: adopts (the level ends there, at the pet screen).
+    bool AdoptPet(LevelCompletePetOverlay& overlay);
+    // Where a box or sphere collider on `layerMask` shows, not under the interface.
+    std::optional<engine::Vector2> PointOn(const engine::Collider& collider, int layerMask);
+    void Note(std::string event);
     // The loop waits for the player to open a box or order, and every coin
     // is counted.
     bool IsWaitingForNextBox() const;
@@ -81,6 +98,10 @@ class AutoPlayer {
     bool freed_ = false;                // its part is free: the level is done
     int freedLevels_ = 0;
     int orderWaitFrames_ = 0;
+    int coinsPicked_ = 0;  // of the heap on screen
+    int gemsPicked_ = 0;
+    bool adoptPressed_ = false;               // the pet screen on screen waits for its video
+    std::vector<std::string> pendingEvents_;  // met before the line was opened
     std::string stopReason_;
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 // The carrier that a pet box brings, and the pet sleeping inside it. This
-// form holds the pet and hands its definition over to the pet routine; the
-// carrier's opening on a tap and the pet waking up come with the carrier.
+// form holds the pet and hands its definition over to the pet routine; its
+// opening ends at once, the tap on the carrier and the pet waking up come
+// with the carrier.
 
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "meta/house/PetData.h"
 
 class PetCarrierPet : public engine::Component {
@@ -29,6 +31,9 @@ class PetCarrier : public engine::Component {
         const PetCarrierPet* inside = pet.Get();
         return inside != nullptr ? inside->data : nullptr;
     }
+
+    // The carrier opens and the pet wakes; the pet content waits for its end.
+    engine::Routine OpenCo() { co_return; }
 
     engine::Ref<PetCarrierPet> pet;
 };
