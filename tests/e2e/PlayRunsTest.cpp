@@ -89,4 +89,26 @@ TEST_F(PlayRunsTest, TwelveLevelsCrossLevelElevenAndOpenTheSecondRoom) {
     EXPECT_EQ(record.at("openRooms").size(), 2u) << record.dump();
 }
 
+// The first sixteen levels meet every special content a fresh start brings:
+// the heap of coins and gems on level 6, the wrench before level 10 (spent
+// on an auto-build once a part finds no slot), and the pet carrier. The
+// adopted pet ends its level at the pet screen, so one level number repeats.
+TEST_F(PlayRunsTest, SixteenLevelsBringCoinsAndGemsAWrenchAndAPet) {
+    const RunResult run = Play(16);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* part : {"part CoinGems_Heap", "part Wrench_Handle", "part PetCarrier_Box"})
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+    for (const char* line :
+         {"  picked up 5 coins and 1 gems", "  auto-built ", "  adopted Pet_Doge"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    const json record = Record();
+    EXPECT_EQ(record.at("firstWrenchReceived"), true);
+    EXPECT_EQ(record.at("wrenches"), 0) << "the wrench was spent";
+    EXPECT_EQ(record.at("pets"), json::array({"Pet_Doge"}));
+    EXPECT_GE(record.at("gems").get<int>(), 1);
+    const std::vector<int> levels = LevelsPlayed(run.output);
+    ASSERT_EQ(levels.size(), 16u);
+    EXPECT_EQ(record.at("level"), levels.back() + 1);
+}
+
 }  // namespace

@@ -422,6 +422,27 @@ TEST_F(AutoBuildTapTest, AWaitingPartTakesTheSlotThatWasAutoBuilt) {
     EXPECT_EQ(r.Plays("ItemBuildFirst"), 4);
 }
 
+// The waiting sofa is whole in the emptied slot: it is kept for its own
+// show, which the level loop asks for once the auto-built item is dealt with.
+TEST_F(AutoBuildTapTest, AWaitingPartThatCompletesItsItemIsHandedOverAfterwards) {
+    BuildAreaRun& r = Start();
+    FillOpenSlots();
+    r.Place("Sofa_Base");
+    r.world.Frames(30);
+    r.save->AddWrench(1);
+    r.ui->ShowOverlay<AutoBuildOverlay>();
+    Tap(ScreenPointOf(1));
+    ASSERT_TRUE(r.Settle());
+    r.world.Frames(60);
+    ASSERT_TRUE(r.Slot(1)->IsDone());
+    Item* sofa = r.Slot(1)->GetItem();
+    EXPECT_NE(sofa->transform().parent(), &r.level->transform()) << "not shown yet";
+    EXPECT_TRUE(r.area->HandOverHeldItem());
+    r.world.Frames(2);
+    EXPECT_EQ(sofa->transform().parent(), &r.level->transform()) << "the level shows it";
+    EXPECT_FALSE(r.area->HandOverHeldItem()) << "once";
+}
+
 TEST_F(AutoBuildTapTest, ClosingAutoBuildBringsTheStashedActionsBack) {
     BuildAreaRun& r = Start();
     FillOpenSlots();
