@@ -171,6 +171,39 @@ TEST_F(ItemBuildAreaTest, APartWithoutASlotWaitsWhileTheSlotsOfferTheirActions) 
     EXPECT_EQ(r.states.size(), 3u) << "no placed part reported for the waiting one";
 }
 
+// One widget per slot, however often the overlay is given the slots; a stash
+// keeps what each widget showed (sell or discard, unlock, nothing), and a
+// second stash in a row keeps nothing.
+TEST_F(ItemBuildAreaTest, TheOverlayStashesAndRestoresEachWidgetsAction) {
+    BuildAreaRun& r = Start();
+    FillOpenSlots();
+    r.Place("Sofa_Base");
+    r.world.Frames(30);
+    auto* overlay = r.ui->GetOverlay<BuildOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->Init(r.area->Slots());
+    EXPECT_EQ(overlay->gameObject().GetComponentsInChildren<BuildSlotUi>().size(),
+              r.area->Slots().size());
+    const auto shown = [&r] {
+        Names names;
+        for (int i = 0; i < 5; ++i)
+            names.push_back(r.ShownAction(i));
+        return names;
+    };
+    const Names before = shown();
+    ASSERT_EQ(before, (Names{"Discard", "Discard", "Discard", "Unlock", ""}));
+
+    overlay->StashAndHideAllActions();
+    EXPECT_EQ(shown(), Names(5, ""));
+    overlay->ShowStashedStateAllActions();
+    EXPECT_EQ(shown(), before);
+
+    overlay->StashAndHideAllActions();
+    overlay->StashAndHideAllActions();
+    overlay->ShowStashedStateAllActions();
+    EXPECT_EQ(shown(), Names(5, "")) << "the second stash found everything hidden";
+}
+
 struct ActionCase {
     const char* name;
     bool sellInBuild;
