@@ -25,18 +25,12 @@
 namespace {
 
 using game_test::GameScene;
-
-PuzzleDefSave Puzzle(const char* box, const char* part) {
-    return PuzzleDefSave(PuzzleDefinition(BoxId(box), part));
-}
+using game_test::NoStartOffer;
+using game_test::Puzzle;
 
 // Level 4 with a coffee table two parts along in the first slot and a wrench.
 SaveData110 WithAWrench(bool tableOwned) {
-    SaveData110 saved;
-    saved.level = 4;
-    saved.openRooms = {"Room_LivingRoom"};
-    saved.orderCount = 1;
-    saved.orderTypeCount = {{"Free", 1}};
+    SaveData110 saved = game_test::Progress(4);
     saved.wrenches = 1;
     saved.firstWrenchReceived = true;
     saved.buildSlots = {SlotData(ItemId("Item_CoffeeTable"), std::vector<int>{0, 1})};
@@ -46,17 +40,13 @@ SaveData110 WithAWrench(bool tableOwned) {
     return saved;
 }
 
-void NoOffer(TavrelConfig& config) {
-    config.startOffer = TavrelConfigBool([] { return false; });
-}
-
 int Count(const std::vector<std::string>& list, const std::string& entry) {
     return static_cast<int>(std::count(list.begin(), list.end(), entry));
 }
 
 class AutoBuildRun {
   public:
-    explicit AutoBuildRun(const SaveData110& saved) : scene(saved, NoOffer) {}
+    explicit AutoBuildRun(const SaveData110& saved) : scene(saved, NoStartOffer) {}
 
     ItemBuildArea* Area() const { return scene.GetLevel()->BuildArea(); }
     ItemBuildSlot* Slot(int index) const {
@@ -157,7 +147,7 @@ TEST(AutoBuild, AWaitingPartTakesTheSlotThatWasAutoBuilt) {
     saved.buildSlots.push_back(SlotData(ItemId("Item_FloorLamp"), std::vector<int>{0}));
     saved.buildSlots.push_back(SlotData(ItemId("Item_Rug"), std::vector<int>{0}));
     saved.backlog = {Puzzle("Box_Tiny_01", "Armchair_Base")};
-    GameScene scene(saved, NoOffer);
+    GameScene scene(saved, NoStartOffer);
     const auto lines = scene.Play(1);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].part, "Armchair_Base");

@@ -29,13 +29,10 @@ namespace {
 
 using game_test::GameScene;
 
+// At `level` with one box holding `part` in the backlog.
 SaveData110 Progress(int level, const char* part) {
-    SaveData110 saved;
-    saved.level = level;
-    saved.openRooms = {"Room_LivingRoom"};
-    saved.orderCount = 1;
-    saved.orderTypeCount = {{"Free", 1}};
-    saved.backlog = {PuzzleDefSave(PuzzleDefinition(BoxId("Box_Small_01"), part))};
+    SaveData110 saved = game_test::Progress(level);
+    saved.backlog = {game_test::Puzzle("Box_Small_01", part)};
     return saved;
 }
 
@@ -67,7 +64,7 @@ TEST_P(SpecialContentTest, PaysAndTakesItsRoute) {
     GameScene scene(Progress(c.level, c.part), [&c](TavrelConfig& config) {
         const bool on = c.autobuild;
         config.autobuild = TavrelConfigBool([on] { return on; });
-        config.startOffer = TavrelConfigBool([] { return false; });
+        game_test::NoStartOffer(config);
     });
     const auto lines = scene.Play(1);
     ASSERT_EQ(lines.size(), 1u);
@@ -114,9 +111,7 @@ TEST(SpecialContents, AHeapPastLevelSixIsDrawn) {
     std::set<int> coinCounts;
     for (const int seed : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(seed);
-        GameScene scene(Progress(7, "CoinGems_Heap"), [](TavrelConfig& config) {
-            config.startOffer = TavrelConfigBool([] { return false; });
-        });
+        GameScene scene(Progress(7, "CoinGems_Heap"), game_test::NoStartOffer);
         engine::Random::InitState(seed);
         const auto lines = scene.Play(1);
         ASSERT_EQ(lines.size(), 1u);
@@ -139,9 +134,7 @@ TEST(SpecialContents, AHeapPastLevelSixIsDrawn) {
 // The finger points at the nearest collectable once the heap has settled,
 // and the first pickup takes it away.
 TEST(SpecialContents, TheHeapPointsAtItsNearestCollectable) {
-    GameScene scene(Progress(6, "CoinGems_Heap"), [](TavrelConfig& config) {
-        config.startOffer = TavrelConfigBool([] { return false; });
-    });
+    GameScene scene(Progress(6, "CoinGems_Heap"), game_test::NoStartOffer);
     std::vector<std::string> shown;
     int hidden = 0;
     scene.assets->data.boxSignals.showTutorial->AddListener(
@@ -161,9 +154,7 @@ TEST(SpecialContents, TheHeapPointsAtItsNearestCollectable) {
 
 // A pet let go leaves with its carrier, and the level goes on as for a part.
 TEST(SpecialContents, APetLetGoTakesItsCarrierAlong) {
-    GameScene scene(Progress(11, "PetCarrier_Box"), [](TavrelConfig& config) {
-        config.startOffer = TavrelConfigBool([] { return false; });
-    });
+    GameScene scene(Progress(11, "PetCarrier_Box"), game_test::NoStartOffer);
     Item* petItem = scene.assets->data.itemDB->itemPetFab.Get();
     ASSERT_NE(petItem, nullptr);
     engine::Object* copy = scene.world.Instantiate(petItem->Parts().front()->gameObject(),
@@ -194,9 +185,7 @@ TEST(SpecialContents, APetLetGoTakesItsCarrierAlong) {
 
 // A won timed challenge frees its bomb: the win celebration, no part, no new level.
 TEST(SpecialContents, AChallengeBoxFreesItsBombIntoTheWinCelebration) {
-    GameScene scene(Progress(12, "CoffeeTable_Top"), [](TavrelConfig& config) {
-        config.startOffer = TavrelConfigBool([] { return false; });
-    });
+    GameScene scene(Progress(12, "CoffeeTable_Top"), game_test::NoStartOffer);
     ChallengeData challenge;
     challenge.box = engine::Ref<Box>(scene.assets->data.boxDB->GetBoxFab(BoxId("Box_Small_01")));
     ASSERT_NE(challenge.box.Get(), nullptr);

@@ -105,15 +105,10 @@ TEST_F(TapHintsTest, TheFingerHidesWhenWhatItFollowsIsGone) {
 }
 
 TEST_F(TapHintsTest, FromLevelTwentyTheBoxesPointAtNothing) {
-    SaveData110 saved;
-    saved.level = 20;
+    SaveData110 saved = game_test::Progress(20);
     saved.openRooms = {"Room_LivingRoom", "Room_Kitchen"};
-    saved.orderCount = 1;
-    saved.orderTypeCount = {{"Free", 1}};
-    saved.backlog = {PuzzleDefSave(PuzzleDefinition(BoxId("Box_Small_01"), "CoffeeTable_Top"))};
-    GameScene scene(saved, [](TavrelConfig& config) {
-        config.startOffer = TavrelConfigBool([] { return false; });
-    });
+    saved.backlog = {game_test::Puzzle("Box_Small_01", "CoffeeTable_Top")};
+    GameScene scene(saved, game_test::NoStartOffer);
     Open(scene);
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(GameScene::Shown(Finger(scene)));

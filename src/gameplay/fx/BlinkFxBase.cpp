@@ -11,20 +11,20 @@ void BlinkClock::Start(float now) {
     active = true;
 }
 
-BlinkClock::Step BlinkClock::Tick(float now) {
+BlinkClock::Look BlinkClock::Step(float now) {
     if (!active)
-        return Step::None;
-    Step step = Step::None;
+        return Look::Same;
+    Look step = Look::Same;
     if (looping && duration > 0.0f) {
         const int phase = static_cast<int>(std::floor((now - startTime) / duration));
         if (phase != currentLoop) {
-            step = phase % 2 != 0 ? Step::Standard : Step::Blink;
+            step = phase % 2 != 0 ? Look::Standard : Look::Blink;
             currentLoop = phase;
         }
     }
     if (now > startTime + totalDuration) {
         active = false;
-        step = Step::Standard;
+        step = Look::Standard;
     }
     return step;
 }
@@ -54,14 +54,6 @@ void BlinkFxBase::Kill() {
 }
 
 void BlinkFxBase::Update() {
-    switch (clock.Tick(engine::Time::time())) {
-        case BlinkClock::Step::Blink:
-            SetAsBlink();
-            break;
-        case BlinkClock::Step::Standard:
-            SetAsStandard();
-            break;
-        case BlinkClock::Step::None:
-            break;
-    }
+    clock.Tick(
+        engine::Time::time(), [this] { SetAsBlink(); }, [this] { SetAsStandard(); });
 }

@@ -24,11 +24,27 @@ struct BlinkClock {
 
     // Starts at `now`.
     void Start(float now);
-    // One frame at `now`: the look to show next. A looping blink switches
-    // phase when the phase index changes (odd: normal, even: blink); a phase
-    // of no length runs no phases. Past the end the blink stops, normal.
-    enum class Step { None, Blink, Standard };
-    Step Tick(float now);
+    // One frame at `now`: calls `blink` or `standard` when the look changes.
+    // A looping blink switches phase when the phase index changes (odd:
+    // normal, even: blink); a phase of no length runs no phases. Past the end
+    // the blink stops with the normal look.
+    template <class B, class S>
+    void Tick(float now, B blink, S standard) {
+        switch (Step(now)) {
+            case Look::Blink:
+                blink();
+                break;
+            case Look::Standard:
+                standard();
+                break;
+            case Look::Same:
+                break;
+        }
+    }
+
+  private:
+    enum class Look { Same, Blink, Standard };
+    Look Step(float now);
 };
 
 class BlinkFxBase : public engine::Component {

@@ -39,16 +39,8 @@ void BlinkFxUi::TriggerOnWithLoops(engine::Component* component, int loops) {
 }
 
 void BlinkFxUi::Update() {
-    switch (clock.Tick(engine::Time::time())) {
-        case BlinkClock::Step::Blink:
-            SetBlinkMat();
-            break;
-        case BlinkClock::Step::Standard:
-            SetStdMat();
-            break;
-        case BlinkClock::Step::None:
-            break;
-    }
+    clock.Tick(
+        engine::Time::time(), [this] { SetBlinkMat(); }, [this] { SetStdMat(); });
 }
 
 void BlinkFxUi::SetBlinkMat() {
