@@ -368,6 +368,13 @@ Level* BuildLevel(engine::World& world, Object& modeObject, const GameAssets& as
                                                 &Level::OnMoveInitiated);
     }
 
+    // The ground that flung lids, loose sides and collectables land on: static,
+    // its top at y 0 where the crates land, wide enough for the whole play field.
+    // A root of its own: nothing that turns or moves the level moves it.
+    Object* ground = world.CreateObject("Floor");
+    ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
+
     Object* floor = world.CreateObject("FloorHighlight", levelObject);
     auto* floorRenderer = floor->AddComponent<engine::MeshRenderer>();
     floorRenderer->SetSharedMaterial(std::make_shared<engine::Material>(nullptr, "FloorHighlight"));

@@ -16,6 +16,53 @@ glm::mat4 Trs(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
 }
 }  // namespace
 
+void Transform::MarkMoved() {
+    // Below a marked transform everything is marked and listed already: the
+    // world values of a child are only ever refreshed through its parent's.
+    if (dirty_)
+        return;
+    dirty_ = true;
+    inverseDirty_ = true;
+    if (watched_)
+        Queue();
+    for (Transform* child : children_)
+        child->MarkMoved();
+}
+
+void Transform::Queue() {
+    if (queued_)
+        return;
+    queued_ = true;
+    gameObject().world().moved_.emplace_back(this);
+}
+
+void Transform::Watch() {
+    watched_ = true;
+    Queue();
+}
+
+void Transform::Refresh() const {
+    if (!dirty_)
+        return;
+    // The same arithmetic as walking the chain on every read, so that caching
+    // changes no result by a bit.
+    const glm::mat4 local = Trs(localPosition_, localRotation_, localScale_);
+    if (parent_ != nullptr) {
+        parent_->Refresh();
+        matrix_ = parent_->matrix_ * local;
+        position_ = glm::vec3(parent_->matrix_ * glm::vec4(localPosition_, 1.0f));
+        rotation_ = parent_->rotation_ * localRotation_;
+        lossyScale_ = parent_->lossyScale_ * localScale_;
+    } else {
+        matrix_ = local;
+        position_ = localPosition_;
+        rotation_ = localRotation_;
+        lossyScale_ = localScale_;
+    }
+    dirty_ = false;
+    inverseDirty_ = true;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_)
         return;
@@ -34,11 +81,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(oldRotation);
         if (parent != nullptr) {
             const glm::vec3 ps = parent->lossyScale();
-            localScale_ = glm::vec3(ps.x != 0 ? oldScale.x / ps.x : 0.0f,
+            SetLocalScale(glm::vec3(ps.x != 0 ? oldScale.x / ps.x : 0.0f,
                                     ps.y != 0 ? oldScale.y / ps.y : 0.0f,
-                                    ps.z != 0 ? oldScale.z / ps.z : 0.0f);
+                                    ps.z != 0 ? oldScale.z / ps.z : 0.0f));
         } else {
-            localScale_ = oldScale;
+            SetLocalScale(oldScale);
         }
     }
     if (parent != nullptr && parent->gameObject().scene() != gameObject().scene()) {
@@ -125,20 +172,22 @@ void Transform::SetAsLastSibling() {
 }
 
 glm::vec3 Transform::position() const {
-    return parent_ != nullptr ? parent_->TransformPoint(localPosition_) : localPosition_;
+    Refresh();
+    return position_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ != nullptr ? parent_->rotation() * localRotation_ : localRotation_;
+    Refresh();
+    return rotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation_ =
-        parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    SetLocalRotation(parent_ != nullptr ? glm::normalize(glm::inverse(parent_->rotation()) * world)
+                                        : world);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -147,7 +196,8 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ != nullptr ? parent_->lossyScale() * localScale_ : localScale_;
+    Refresh();
+    return lossyScale_;
 }
 
 glm::vec3 Transform::forward() const {
@@ -161,16 +211,22 @@ glm::vec3 Transform::up() const {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-    const glm::mat4 local = Trs(localPosition_, localRotation_, localScale_);
-    return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    Refresh();
+    return matrix_;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+    Refresh();
+    if (inverseDirty_) {
+        inverse_ = glm::inverse(matrix_);
+        inverseDirty_ = false;
+    }
+    return inverse_;
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    Refresh();
+    return glm::vec3(matrix_ * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
@@ -201,7 +257,7 @@ void Transform::Rotate(const glm::quat& delta, bool worldSpace) {
     if (worldSpace) {
         SetRotation(delta * rotation());
     } else {
-        localRotation_ = localRotation_ * delta;
+        SetLocalRotation(localRotation_ * delta);
     }
 }
 
@@ -226,7 +282,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return ToEuler(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = Euler(degrees);
+    SetLocalRotation(Euler(degrees));
 }
 void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
     Rotate(Euler(eulerDegrees), worldSpace);

@@ -1,6 +1,10 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent, with the
-// ordered children. World values are computed on demand from the chain.
+// ordered children. World values are computed from the chain when first read
+// after a change and kept until the next one: a change (a setter, a new
+// parent) marks the transform and everything below it. A watched transform
+// (one that carries a collider) also goes on its World's list of moved
+// transforms, so the physics updates only what moved.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
@@ -13,7 +17,7 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     // A copy keeps the local pose; the hierarchy is rebuilt by Instantiate.
     Transform(const Transform& other)
@@ -21,6 +25,7 @@ public:
           localPosition_(other.localPosition_),
           localRotation_(other.localRotation_),
           localScale_(other.localScale_) {}
+    Transform& operator=(const Transform&) = delete;
 
     Transform* parent() const { return parent_; }
     // Keeps the world pose when worldPositionStays, else the local pose.
@@ -38,11 +43,20 @@ public:
     void SetAsLastSibling();
 
     const glm::vec3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        MarkMoved();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = q; }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        MarkMoved();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        MarkMoved();
+    }
 
     glm::vec3 position() const;
     void SetPosition(const glm::vec3& world);
@@ -76,13 +90,34 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
     void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
 
-private:
+    // Puts this transform on the World's list of moved transforms whenever it
+    // or an ancestor changes, from now on, and once at once (engine use).
+    void Watch();
+
+  private:
     friend class World;
+    // Marks this transform and its descendants as changed; a subtree already
+    // marked needs nothing (everything below a marked transform is marked,
+    // and every marked watched one is listed).
+    void MarkMoved();
+    void Queue();
+    // The world values, recomputed when marked.
+    void Refresh() const;
+
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool watched_ = false;
+    bool queued_ = false;  // on the World's list of moved transforms
+    mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable glm::mat4 matrix_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
+    mutable glm::vec3 position_{0.0f};
+    mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 lossyScale_{1.0f};
 };
 
 }  // namespace engine

@@ -311,6 +311,20 @@ void World::Reparent(Transform* child, Transform* parent) {
     } else {
         roots_.push_back(&child->gameObject());
     }
+    child->MarkMoved();
+}
+
+void World::TakeMovedTransforms(std::vector<Ref<Transform>>& out) {
+    out.clear();
+    out.swap(moved_);
+    for (const Ref<Transform>& ref : out) {
+        if (Transform* t = ref.Get()) {
+            t->queued_ = false;
+            // A marked watched transform must be listed, so the next change
+            // lists it again: refresh it now that it leaves the list.
+            t->Refresh();
+        }
+    }
 }
 
 Object* World::Clone(const Object& original, Object* parent, const ClonePose* pose,
@@ -329,9 +343,9 @@ Object* World::Clone(const Object& original, Object* parent, const ClonePose* po
         to->activeSelf_ = from->activeSelf_;
         to->layer_ = from->layer_;
         to->tag_ = from->tag_;
-        to->transform_->localPosition_ = from->transform_->localPosition_;
-        to->transform_->localRotation_ = from->transform_->localRotation_;
-        to->transform_->localScale_ = from->transform_->localScale_;
+        to->transform_->SetLocalPosition(from->transform_->localPosition_);
+        to->transform_->SetLocalRotation(from->transform_->localRotation_);
+        to->transform_->SetLocalScale(from->transform_->localScale_);
         map[from->Key().Packed()] = to->Key();
         map[from->transform_->Key().Packed()] = to->transform_->Key();
         index[from] = i;

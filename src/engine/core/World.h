@@ -116,6 +116,10 @@ class World {
     void Quit();                  // OnApplicationQuit, then quitRequested
     bool quitRequested() const { return quitRequested_; }
 
+    // The watched transforms that moved since the last call (Transform::Watch),
+    // swapped into `out`; entries may read null (destroyed since).
+    void TakeMovedTransforms(std::vector<Ref<Transform>>& out);
+
     // Engine systems, created on first use, stepped by the frame.
     template <class T>
     T& GetSystem();
@@ -192,6 +196,7 @@ class World {
     std::array<bool, kFrameHookCount> frameListsDirty_{};
     std::uint64_t nextFrameOrder_ = 0;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Transform>> moved_;
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<Message> messages_;

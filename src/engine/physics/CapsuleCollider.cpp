@@ -19,6 +19,7 @@ void CapsuleCollider::SetDirection(int axis) {
         return;
     }
     direction_ = axis;
+    ShapeChanged();
 }
 
 void CapsuleCollider::GetWorldSegment(Vector3& point0, Vector3& point1, float& worldRadius) const {

@@ -18,8 +18,9 @@ struct Collision {
     Ref<Transform> transform;  // the other collider's transform
     // The other side's velocity minus the receiver's, at the start of the contact.
     Vector3 relativeVelocity{0.0f, 0.0f, 0.0f};
-    // Approximate: the middle of where the two bounding boxes meet, and the
-    // direction from the static side toward the body.
+    // A point of the contact, and the contact's normal from the second side
+    // toward the first (see PhysicsWorld): from a static collider toward the
+    // body, between two bodies from the later in scene order toward the earlier.
     Vector3 point{0.0f, 0.0f, 0.0f};
     Vector3 normal{0.0f, 1.0f, 0.0f};
 };

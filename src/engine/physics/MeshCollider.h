@@ -24,9 +24,16 @@ class MeshCollider : public Collider {
         : Collider(other), sharedMesh_(other.sharedMesh_), convex_(other.convex_) {}
 
     const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
-    void SetSharedMesh(std::shared_ptr<Mesh> mesh) { sharedMesh_ = std::move(mesh); }
+    // A mesh changed in place is not seen by the physics until it is set again.
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+        sharedMesh_ = std::move(mesh);
+        ShapeChanged();
+    }
     bool convex() const { return convex_; }
-    void SetConvex(bool on) { convex_ = on; }
+    void SetConvex(bool on) {
+        convex_ = on;
+        ShapeChanged();
+    }
 
     void BuildShape(shapes::ColliderShape& out) const override;
 

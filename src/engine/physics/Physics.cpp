@@ -17,6 +17,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SceneOrder.h"
 #include "engine/physics/ShapeQueries.h"
 
 namespace engine {
@@ -53,142 +54,10 @@ Filter MakeFilter(int layerMask, QueryTriggerInteraction qti) {
     return f;
 }
 
-// Which component types are colliders, learnt once per type: a dynamic_cast
-// on every component of every object in every query would cost more than the
-// rest of the query. A slot holds the last type met that hashes to it.
-Collider* AsCollider(Component* component) {
-    struct Known {
-        const std::type_info* type = nullptr;
-        bool collider = false;
-    };
-    static std::array<Known, 64> known;
-    const std::type_info& type = typeid(*component);
-    Known& slot = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % known.size()];
-    if (slot.type != &type) {
-        slot.type = &type;
-        slot.collider = dynamic_cast<Collider*>(component) != nullptr;
-    }
-    return slot.collider ? static_cast<Collider*>(component) : nullptr;
+bool TakesPart(const Collider& collider, const Filter& filter) {
+    return filter.mask.Contains(collider.gameObject().layer()) &&
+           (filter.triggers || !collider.isTrigger());
 }
-
-// Where an object stands, worked out from its parent on the way down the
-// scene tree, so that a query walks each chain of parents once rather than
-// once per collider. It matches the transform's own values up to rounding:
-// good for turning down colliders clearly out of reach, never for the exact
-// tests, which read the transforms.
-struct Placement {
-    Vector3 origin{0.0f};      // the object's world position
-    Vector3 lossyScale{1.0f};  // as Transform::lossyScale
-    float stretch = 1.0f;      // at least the world length of a local unit vector
-    // The largest coordinate met on the way down: rounding is relative to
-    // it, also where a far parent and a far-back offset cancel out.
-    float magnitude = 0.0f;
-};
-
-// The world matrix of an object with children, for placing them.
-struct Frame {
-    glm::mat3 linear{1.0f};
-    glm::vec3 origin{0.0f};
-    glm::vec3 lossyScale{1.0f};
-    float stretch = 1.0f;  // at least the operator norm of `linear`
-    float magnitude = 0.0f;
-};
-
-float MaxAbs(const glm::vec3& v) {
-    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-
-// Visits the object and the active objects below it in scene order (as
-// World::AllSceneObjects), with the colliders that take part and their
-// placement; false once `visit` has asked to stop.
-template <class F>
-bool VisitTree(Object& o, const Frame& parent, const Filter& filter, F& visit) {
-    if (!o.activeSelf())
-        return true;
-    const Transform& transform = o.transform();
-    const std::vector<Transform*>& children = transform.children();
-    const bool inMask = filter.mask.Contains(o.layer());
-    if (!inMask && children.empty())
-        return true;
-    const glm::vec3& scale = transform.localScale();
-    Placement placement;
-    const glm::vec3 offset = parent.linear * transform.localPosition();
-    placement.origin = parent.origin + offset;
-    placement.lossyScale = parent.lossyScale * scale;
-    placement.stretch = parent.stretch * MaxAbs(scale);
-    placement.magnitude = std::max({parent.magnitude, MaxAbs(offset), MaxAbs(placement.origin)});
-    if (inMask) {
-        for (const auto& component : o.components()) {
-            if (component.get() == &transform)
-                continue;
-            Collider* collider = AsCollider(component.get());
-            if (collider == nullptr || !collider->enabled())
-                continue;
-            if (collider->isTrigger() && !filter.triggers)
-                continue;
-            if (!visit(*collider, placement))
-                return false;
-        }
-    }
-    if (children.empty())
-        return true;
-    const glm::mat3 turn = glm::mat3_cast(transform.localRotation());
-    Frame frame;
-    frame.linear =
-        parent.linear * glm::mat3(turn[0] * scale.x, turn[1] * scale.y, turn[2] * scale.z);
-    frame.origin = placement.origin;
-    frame.lossyScale = placement.lossyScale;
-    frame.stretch = placement.stretch;
-    frame.magnitude = placement.magnitude;
-    for (Transform* child : children) {
-        if (!VisitTree(child->gameObject(), frame, filter, visit))
-            return false;
-    }
-    return true;
-}
-
-// Visits the colliders that take part, in the documented order; stops when
-// `visit(collider, placement)` returns false.
-template <class F>
-void ForEachCollider(const Filter& filter, F&& visit) {
-    const Frame world;
-    for (Object* root : World::Current().Roots()) {
-        if (!root->IsTemplate() && !VisitTree(*root, world, filter, visit))
-            return;
-    }
-}
-
-// The box min..max as the quick rejection reads it: touching counts, and
-// float rounding between a placement and the transform's own values stays
-// far below a ten-thousandth of the magnitudes involved.
-struct Near {
-    glm::vec3 min{0.0f};
-    glm::vec3 max{0.0f};
-    float magnitude = 0.0f;
-
-    Near(const Vec& lo, const Vec& hi) {
-        const double t = shapes::kTouchTolerance;
-        min = ToVector3(lo - Vec(t));
-        max = ToVector3(hi + Vec(t));
-        magnitude = std::max(MaxAbs(min), MaxAbs(max));
-    }
-
-    // False only when a sphere around the collider's shape, widened by the
-    // slack, is out of touch; true also when the collider cannot say.
-    bool MayMeet(const Collider& collider, const Placement& placement) const {
-        if (collider.reachRadius() < 0.0f)
-            return true;
-        // The shape's size follows the lossy scale; its centre moves with
-        // the whole matrix, which stretches no vector more than `stretch`.
-        const float radius = MaxAbs(placement.lossyScale) * collider.reachRadius() +
-                             placement.stretch * collider.reachOffset();
-        const glm::vec3& c = placement.origin;
-        const float r =
-            radius + 1e-4f * (1.0f + std::max({magnitude, placement.magnitude, radius}));
-        return c.x - r <= max.x && c.x + r >= min.x && c.y - r <= max.y && c.y + r >= min.y &&
-               c.z - r <= max.z && c.z + r >= min.z;
-    }
-};
 
 // Every collider meeting `query`, in order, until `take` returns false.
 template <class F>
@@ -196,20 +65,21 @@ void OverlapQuery(const shapes::Convex& query, const Filter& filter, F&& take) {
     Vec min(0.0);
     Vec max(0.0);
     query.Aabb(min, max);
-    const Near near(min, max);
+    std::vector<Collider*> met;
+    System().Candidates(min, max, met);
     shapes::ColliderShape shape;
-    ForEachCollider(filter, [&](Collider& collider, const Placement& placement) {
-        // Most colliders are far away: a sphere from the placement turns them
-        // down without building their shape from the transforms.
-        if (!near.MayMeet(collider, placement))
+    std::erase_if(met, [&](const Collider* collider) {
+        if (!TakesPart(*collider, filter))
             return true;
-        collider.BuildShape(shape);
-        if (shape.empty || !shapes::AabbOverlap(min, max, shape.min, shape.max))
-            return true;
-        if (!shapes::OverlapAgainst(shape, query))
-            return true;
-        return take(collider);
+        collider->BuildShape(shape);
+        return shape.empty || !shapes::AabbOverlap(min, max, shape.min, shape.max) ||
+               !shapes::OverlapAgainst(shape, query);
     });
+    SortInSceneOrder(met, [](Collider* c) { return c; });
+    for (Collider* c : met) {
+        if (!take(*c))
+            return;
+    }
 }
 
 std::vector<Collider*> OverlapAll(const shapes::Convex& query, const Filter& filter) {
@@ -254,25 +124,6 @@ RaycastHit MakeHit(Collider& collider, const shapes::CastHit& found, int triangl
     return hit;
 }
 
-// The bounds a cast can reach, for a quick rejection; none when endless.
-struct Reach {
-    bool bounded = false;
-    Vec min{0.0};
-    Vec max{0.0};
-};
-
-Reach SweptBounds(const shapes::Convex& start, const Vec& direction, double maxDistance) {
-    Reach r;
-    if (!std::isfinite(maxDistance))
-        return r;
-    start.Aabb(r.min, r.max);
-    const Vec travel = direction * maxDistance;
-    r.min = glm::min(r.min, r.min + travel);
-    r.max = glm::max(r.max, r.max + travel);
-    r.bounded = true;
-    return r;
-}
-
 // Every collider met by the ray or sweep, ordered by distance (ties in scene
 // order). A null `moving` shape casts a ray from `origin`.
 std::vector<RaycastHit> CastAll(const shapes::Convex* moving, const Vector3& origin,
@@ -284,26 +135,34 @@ std::vector<RaycastHit> CastAll(const shapes::Convex* moving, const Vector3& ori
     const Vec dir = ToVec(unit);
     const Vec from = ToVec(origin);
     const auto limit = static_cast<double>(maxDistance);
-    const Reach reach =
-        SweptBounds(moving != nullptr ? *moving : shapes::MakePoint(from), dir, limit);
-    const Near near(reach.min, reach.max);
+    Vec min(0.0);
+    Vec max(0.0);
+    (moving != nullptr ? *moving : shapes::MakePoint(from)).Aabb(min, max);
+    // An endless cast ends beyond every collider there is.
+    const double reach =
+        std::isfinite(limit) ? limit : System().Reach(from) + glm::length(max - min) + 1.0;
+    std::vector<Collider*> candidates;
+    if (moving == nullptr) {
+        System().SegmentCandidates(from, from + dir * reach, candidates);
+    } else {
+        const Vec travel = dir * reach;
+        min = glm::min(min, min + travel);
+        max = glm::max(max, max + travel);
+        System().Candidates(min, max, candidates);
+    }
     shapes::ColliderShape shape;
-    ForEachCollider(filter, [&](Collider& collider, const Placement& placement) {
-        if (reach.bounded && !near.MayMeet(collider, placement))
-            return true;
-        collider.BuildShape(shape);
+    for (Collider* collider : candidates) {
+        if (!TakesPart(*collider, filter))
+            continue;
+        collider->BuildShape(shape);
         if (shape.empty)
-            return true;
-        if (reach.bounded && !shapes::AabbOverlap(reach.min, reach.max, shape.min, shape.max)) {
-            return true;
-        }
+            continue;
         shapes::CastHit found;
         int triangle = -1;
         if (moving == nullptr) {
-            if (shapes::RayAgainst(shape, from, dir, limit, found, triangle)) {
-                hits.push_back(MakeHit(collider, found, triangle));
-            }
-            return true;
+            if (shapes::RayAgainst(shape, from, dir, limit, found, triangle))
+                hits.push_back(MakeHit(*collider, found, triangle));
+            continue;
         }
         switch (shapes::SweepAgainst(*moving, dir, limit, shape, found, triangle)) {
             case shapes::SweepResult::Miss:
@@ -312,14 +171,14 @@ std::vector<RaycastHit> CastAll(const shapes::Convex* moving, const Vector3& ori
                 found.distance = 0.0;
                 found.point = from;
                 found.normal = -dir;
-                hits.push_back(MakeHit(collider, found, triangle));
+                hits.push_back(MakeHit(*collider, found, triangle));
                 break;
             case shapes::SweepResult::Hit:
-                hits.push_back(MakeHit(collider, found, triangle));
+                hits.push_back(MakeHit(*collider, found, triangle));
                 break;
         }
-        return true;
-    });
+    }
+    SortInSceneOrder(hits, [](const RaycastHit& h) { return h.collider.Get(); });
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance;
     });

@@ -13,6 +13,7 @@ class Physics;
 class PhysicsWorld;
 struct RaycastHit;
 struct Collision;
+struct PhysicMaterial;
 struct LayerMask;
 enum class QueryTriggerInteraction;
 enum class ForceMode;

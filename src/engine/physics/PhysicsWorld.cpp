@@ -1,30 +1,19 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-#include <limits>
-#include <memory>
+#include <cmath>
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/math/Bounds.h"
-#include "engine/math/Vector.h"
+#include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/QueryTree.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/ShapeQueries.h"
 
 namespace engine {
 
 namespace {
-
-// Component keeps OnCollisionEnter protected and befriends only the World.
-// A member pointer formed through a derived class may be applied to any
-// component, which is how the physics delivers the hook.
-struct StaticCollider {
-    Ref<Collider> collider;
-    int layer = 0;
-};
 
 bool ValidLayer(int layer) {
     return layer >= 0 && layer < 32;
@@ -32,7 +21,12 @@ bool ValidLayer(int layer) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world) {}
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world),
+      tree_(std::make_unique<shapes::QueryTree>()),
+      bullet_(std::make_unique<BulletScene>(*this)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!ValidLayer(layer1) || !ValidLayer(layer2)) {
@@ -59,163 +53,162 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     return ((ignoredLayers_[static_cast<std::size_t>(layer1)] >> layer2) & 1u) != 0;
 }
 
-void PhysicsWorld::AddBody(Rigidbody& body) {
-    for (const auto& ref : bodies_) {
-        if (ref == &body)
-            return;
+void PhysicsWorld::SetFallDepth(float units) {
+    if (!(units > 0.0f) || !std::isfinite(units)) {
+        Log::Error("Physics fall depth " + std::to_string(units) + " refused, it stays " +
+                   std::to_string(fallDepth_) + "; give a positive distance");
+        return;
     }
-    bodies_.emplace_back(&body);
+    fallDepth_ = units;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    bullet_->AddBody(body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    bullet_->RemoveBody(body);
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (collider.physicsEntry_ >= 0)
+        return;
+    int id;
+    if (!freeEntries_.empty()) {
+        id = freeEntries_.back();
+        freeEntries_.pop_back();
+    } else {
+        id = static_cast<int>(entries_.size());
+        entries_.emplace_back();
+    }
+    entries_[static_cast<std::size_t>(id)] = Entry{Ref<Collider>(&collider), false};
+    collider.physicsEntry_ = id;
+    MarkDirty(id, true);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    const int id = collider.physicsEntry_;
+    if (id < 0)
+        return;
+    collider.physicsEntry_ = -1;
+    entries_[static_cast<std::size_t>(id)] = Entry{};
+    tree_->Remove(id);
+    bullet_->ColliderGone(id);
+    freeEntries_.push_back(id);
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    if (collider.physicsEntry_ >= 0)
+        MarkDirty(collider.physicsEntry_, true);
+}
+
+void PhysicsWorld::MarkDirty(int id, bool shapeChanged) {
+    Entry& e = entries_[static_cast<std::size_t>(id)];
+    if (!e.queryDirty) {
+        e.queryDirty = true;
+        queryDirty_.push_back(id);
+    }
+    bullet_->ColliderDirty(id, e.collider, shapeChanged);
+}
+
+void PhysicsWorld::TakeMoves() {
+    world_.TakeMovedTransforms(moved_);
+    for (const Ref<Transform>& ref : moved_) {
+        const Transform* t = ref.Get();
+        if (t == nullptr)
+            continue;
+        for (const auto& component : t->gameObject().components()) {
+            const Collider* c = Collider::From(component.get());
+            if (c != nullptr && c->physicsEntry_ >= 0)
+                MarkDirty(c->physicsEntry_, false);
+        }
+    }
+    moved_.clear();
+}
+
+void PhysicsWorld::SyncQueries() {
+    TakeMoves();
+    if (queryDirty_.empty())
+        return;
+    shapes::ColliderShape shape;
+    for (const int id : queryDirty_) {
+        Entry& e = entries_[static_cast<std::size_t>(id)];
+        if (!e.queryDirty)
+            continue;
+        e.queryDirty = false;
+        const Collider* c = e.collider.Get();
+        if (c == nullptr)
+            continue;
+        c->BuildShape(shape);
+        if (shape.empty)
+            tree_->Remove(id);
+        else
+            tree_->Set(id, shape.min, shape.max);
+    }
+    queryDirty_.clear();
+}
+
+void PhysicsWorld::ToColliders(const std::vector<int>& ids, std::vector<Collider*>& out) const {
+    out.clear();
+    for (const int id : ids) {
+        if (Collider* c = entries_[static_cast<std::size_t>(id)].collider.Get())
+            out.push_back(c);
+    }
+}
+
+void PhysicsWorld::Candidates(const shapes::Vec& min, const shapes::Vec& max,
+                              std::vector<Collider*>& out) {
+    SyncQueries();
+    ids_.clear();
+    tree_->Overlap(min, max, ids_);
+    ToColliders(ids_, out);
+}
+
+void PhysicsWorld::SegmentCandidates(const shapes::Vec& from, const shapes::Vec& to,
+                                     std::vector<Collider*>& out) {
+    SyncQueries();
+    ids_.clear();
+    tree_->Segment(from, to, ids_);
+    ToColliders(ids_, out);
+}
+
+double PhysicsWorld::Reach(const shapes::Vec& origin) {
+    SyncQueries();
+    return tree_->Reach(origin);
 }
 
 void PhysicsWorld::FixedStep(float dt) {
-    std::erase_if(bodies_, [](const Ref<Rigidbody>& r) { return r.Get() == nullptr; });
-    const std::vector<Ref<Rigidbody>> bodies = bodies_;
-    for (const auto& ref : bodies) {
-        Rigidbody* body = ref.Get();
-        if (body != nullptr && body->isActiveAndEnabled())
-            body->Integrate(dt, gravity_);
-    }
-    FindContacts();
-}
-
-void PhysicsWorld::FindContacts() {
-    struct Moving {
-        Ref<Rigidbody> body;
-        std::vector<Ref<Collider>> colliders;
-    };
-    std::vector<Moving> moving;
-    for (const auto& ref : bodies_) {
-        Rigidbody* body = ref.Get();
-        if (body == nullptr || !body->isActiveAndEnabled() || body->isKinematic() ||
-            !body->detectCollisions()) {
-            continue;
-        }
-        Moving m{ref, {}};
-        for (Collider* c : body->gameObject().GetComponentsInChildren<Collider>(false)) {
-            if (c->enabled() && !c->isTrigger() && c->attachedRigidbody() == body) {
-                m.colliders.emplace_back(c);
-            }
-        }
-        if (!m.colliders.empty())
-            moving.push_back(std::move(m));
-    }
-    if (moving.empty()) {
-        contacts_.clear();
-        return;
-    }
-
-    std::vector<StaticCollider> statics;
-    for (Object* o : world_.AllSceneObjects(false)) {
-        for (const auto& component : o->components()) {
-            auto* c = dynamic_cast<Collider*>(component.get());
-            if (c != nullptr && c->enabled() && !c->isTrigger() &&
-                c->attachedRigidbody() == nullptr) {
-                statics.push_back({Ref<Collider>(c), o->layer()});
-            }
-        }
-    }
-
-    // The body colliders' shapes, built once per step.
-    struct Own {
-        Ref<Rigidbody> body;
-        Ref<Collider> collider;
-        int layer = 0;
-        std::unique_ptr<shapes::ColliderShape> shape;
-    };
-    std::vector<Own> owns;
-    shapes::Vec reachMin(std::numeric_limits<double>::infinity());
-    shapes::Vec reachMax(-std::numeric_limits<double>::infinity());
-    for (const Moving& m : moving) {
-        for (const auto& ref : m.colliders) {
-            Own own{m.body, ref, ref->gameObject().layer(),
-                    std::make_unique<shapes::ColliderShape>()};
-            ref->BuildShape(*own.shape);
-            if (own.shape->empty)
-                continue;
-            reachMin = glm::min(reachMin, own.shape->min);
-            reachMax = glm::max(reachMax, own.shape->max);
-            owns.push_back(std::move(own));
-        }
-    }
-
-    struct Start {
-        std::size_t own = 0;  // index in owns, then in statics: the report order
-        std::size_t other = 0;
-        Vector3 point{0.0f};
-        Vector3 normal{0.0f, 1.0f, 0.0f};
-    };
-    std::vector<Start> starts;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
-    shapes::ColliderShape otherShape;
-    for (std::size_t si = 0; si < statics.size(); ++si) {
-        Collider* other = statics[si].collider.Get();
-        if (other == nullptr)
-            continue;
-        other->BuildShape(otherShape);
-        if (otherShape.empty ||
-            !shapes::AabbOverlap(reachMin, reachMax, otherShape.min, otherShape.max)) {
-            continue;
-        }
-        for (std::size_t oi = 0; oi < owns.size(); ++oi) {
-            const Own& own = owns[oi];
-            if (GetIgnoreLayerCollision(own.layer, statics[si].layer))
-                continue;
-            if (!shapes::ShapesOverlap(*own.shape, otherShape))
-                continue;
-            const auto key = std::make_pair(own.collider.Key().Packed(), other->Key().Packed());
-            now.insert(key);
-            if (contacts_.contains(key))
-                continue;
-            const Vector3 lo =
-                glm::max(shapes::ToVector3(own.shape->min), shapes::ToVector3(otherShape.min));
-            const Vector3 hi =
-                glm::min(shapes::ToVector3(own.shape->max), shapes::ToVector3(otherShape.max));
-            const Vector3 point = (lo + hi) * 0.5f;
-            const Vector3 ownCenter = shapes::ToVector3((own.shape->min + own.shape->max) * 0.5);
-            Vector3 normal = Normalize(ownCenter - point);
-            if (SqrMagnitude(normal) == 0.0f)
-                normal = kVector3Up;
-            starts.push_back({oi, si, point, normal});
-        }
-    }
-    std::sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) {
-        return a.own != b.own ? a.own < b.own : a.other < b.other;
-    });
-    contacts_ = std::move(now);
-
+    TakeMoves();
+    const std::vector<ContactStart> starts = bullet_->Step(dt);
     // Hooks run after the search, so that what they change cannot disturb it.
-    for (const Start& s : starts) {
-        const Ref<Rigidbody>& bodyRef = owns[s.own].body;
-        const Ref<Collider>& ownRef = owns[s.own].collider;
-        const Ref<Collider>& otherRef = statics[s.other].collider;
-        Rigidbody* body = bodyRef.Get();
-        Collider* own = ownRef.Get();
-        Collider* other = otherRef.Get();
-        if (body == nullptr || own == nullptr || other == nullptr)
+    for (const ContactStart& s : starts) {
+        Collider* first = s.first.Get();
+        Collider* second = s.second.Get();
+        if (first == nullptr || second == nullptr)
             continue;
-        Collision toBody;
-        toBody.collider = other;
-        toBody.gameObject = &other->gameObject();
-        toBody.transform = &other->transform();
-        toBody.relativeVelocity = -body->velocity();
-        toBody.point = s.point;
-        toBody.normal = s.normal;
-        PhysicsWorld::Deliver(&body->gameObject(), toBody);
+        Collision toFirst;
+        toFirst.collider = second;
+        toFirst.rigidbody = s.secondBody;
+        toFirst.gameObject = &second->gameObject();
+        toFirst.transform = &second->transform();
+        toFirst.relativeVelocity = s.secondVelocity - s.firstVelocity;
+        toFirst.point = s.point;
+        toFirst.normal = s.normal;
+        Deliver(&first->gameObject(), toFirst);
 
-        body = bodyRef.Get();
-        own = ownRef.Get();
-        other = otherRef.Get();
-        if (body == nullptr || own == nullptr || other == nullptr)
+        first = s.first.Get();
+        second = s.second.Get();
+        if (first == nullptr || second == nullptr)
             continue;
-        Collision toStatic;
-        toStatic.collider = own;
-        toStatic.rigidbody = body;
-        toStatic.gameObject = &own->gameObject();
-        toStatic.transform = &own->transform();
-        toStatic.relativeVelocity = body->velocity();
-        toStatic.point = s.point;
-        toStatic.normal = s.normal;
-        PhysicsWorld::Deliver(&other->gameObject(), toStatic);
+        Collision toSecond;
+        toSecond.collider = first;
+        toSecond.rigidbody = s.firstBody;
+        toSecond.gameObject = &first->gameObject();
+        toSecond.transform = &first->transform();
+        toSecond.relativeVelocity = s.firstVelocity - s.secondVelocity;
+        toSecond.point = s.point;
+        toSecond.normal = s.normal;
+        Deliver(&second->gameObject(), toSecond);
     }
 }
 

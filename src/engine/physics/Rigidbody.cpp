@@ -17,7 +17,6 @@
 namespace engine {
 
 namespace {
-constexpr int kStepsBeforeSleep = 10;
 constexpr float kMinInertia = 1e-6f;
 
 // The colliders whose nearest body is `body`, in scene order.
@@ -51,8 +50,12 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       inertiaKnown_(other.inertiaSet_),
       sleeping_(other.sleeping_) {}
 
-void Rigidbody::Awake() {
+void Rigidbody::OnEnable() {
     gameObject().world().GetSystem<PhysicsWorld>().AddBody(*this);
+}
+
+void Rigidbody::OnDisable() {
+    gameObject().world().GetSystem<PhysicsWorld>().RemoveBody(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
@@ -64,6 +67,7 @@ void Rigidbody::SetMass(float mass) {
     if (inertiaKnown_ && !inertiaSet_)
         inertia_ *= mass / mass_;
     mass_ = mass;
+    ++massVersion_;
 }
 
 void Rigidbody::SetIsKinematic(bool on) {
@@ -95,11 +99,13 @@ void Rigidbody::SetCenterOfMass(const Vector3& local) {
     centerOfMass_ = local;
     centerOfMassSet_ = true;
     centerOfMassKnown_ = true;
+    ++massVersion_;
 }
 
 void Rigidbody::ResetCenterOfMass() {
     centerOfMassSet_ = false;
     centerOfMassKnown_ = false;
+    ++massVersion_;
     EnsureMassProperties();
 }
 
@@ -116,11 +122,13 @@ void Rigidbody::SetInertiaTensor(const Vector3& moments) {
     inertia_ = glm::max(glm::abs(moments), Vector3(kMinInertia));
     inertiaSet_ = true;
     inertiaKnown_ = true;
+    ++massVersion_;
 }
 
 void Rigidbody::ResetInertiaTensor() {
     inertiaSet_ = false;
     inertiaKnown_ = false;
+    ++massVersion_;
     EnsureMassProperties();
 }
 
@@ -260,42 +268,6 @@ void Rigidbody::Sleep() {
 void Rigidbody::WakeUp() {
     sleeping_ = false;
     quietSteps_ = 0;
-}
-
-void Rigidbody::Integrate(float dt, const Vector3& gravity) {
-    if (isKinematic_ || sleeping_) {
-        pendingAcceleration_ = kVector3Zero;
-        pendingAngularAcceleration_ = kVector3Zero;
-        return;
-    }
-    EnsureMassProperties();
-    const Vector3 acceleration = pendingAcceleration_ + (useGravity_ ? gravity : kVector3Zero);
-    velocity_ += acceleration * dt;
-    angularVelocity_ += pendingAngularAcceleration_ * dt;
-    pendingAcceleration_ = kVector3Zero;
-    pendingAngularAcceleration_ = kVector3Zero;
-    velocity_ *= std::max(0.0f, 1.0f - drag_ * dt);
-    angularVelocity_ *= std::max(0.0f, 1.0f - angularDrag_ * dt);
-    angularVelocity_ = ClampMagnitude(angularVelocity_, std::max(0.0f, maxAngularVelocity_));
-
-    Transform& t = transform();
-    const Vector3 position = t.position();
-    const Vector3 center = t.TransformPoint(centerOfMass_);
-    const float speed = Magnitude(angularVelocity_);
-    const Quaternion turn = speed > 0.0f
-                                ? AngleAxis(speed * dt * kRad2Deg, angularVelocity_ / speed)
-                                : kQuaternionIdentity;
-    const Vector3 newCenter = center + velocity_ * dt;
-    t.SetPosition(newCenter - turn * (center - position));
-    t.SetRotation(Normalize(turn * t.rotation()));
-
-    const float energy = 0.5f * (SqrMagnitude(velocity_) + SqrMagnitude(angularVelocity_));
-    if (energy < sleepThreshold_) {
-        if (++quietSteps_ >= kStepsBeforeSleep)
-            Sleep();
-    } else {
-        quietSteps_ = 0;
-    }
 }
 
 }  // namespace engine

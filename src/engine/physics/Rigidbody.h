@@ -1,16 +1,20 @@
 #pragma once
-// A rigid body: a plain integrator for things that fly away (lids, loose
-// sides, straps, collectables). Each fixed step of the World it adds gravity
-// and the forces given since the last step, applies drag, moves and turns its
-// object's transform about the centre of mass, and then reports contacts that
-// begin between its colliders and static colliders (OnCollisionEnter). There
-// is no contact response: bodies pass through what they touch.
+// A rigid body for things that fly, fall and tumble (lids, loose sides,
+// peanuts, collectables). Each fixed step of the World the physics (see
+// PhysicsWorld) adds gravity and the forces given since the last step, applies
+// drag, resolves contacts with static colliders and other bodies (friction and
+// bounciness from the colliders' materials), moves and turns its object's
+// transform about the centre of mass, and reports contacts that begin
+// (OnCollisionEnter). The colliders of a body are the enabled, non-trigger
+// colliders on its object and below it whose nearest body it is.
 //
 // Units: velocity in units per second, angularVelocity in RADIANS per second
 // about a world axis, forces in mass units times units per second squared.
-// A kinematic body is never moved by the integrator (its transform is moved by
-// whoever owns it) and starts no collisions; forces on it are ignored. A
-// disabled body, or one on an inactive object, is not stepped at all.
+// A kinematic body is never moved by the physics: it follows its transform,
+// moved by whoever owns it, pushes dynamic bodies out of its way and starts no
+// collisions with static colliders; forces on it are ignored. A disabled
+// body, or one on an inactive object, is not stepped at all; moving the
+// transform of a dynamic body puts it where it was moved.
 //
 // Mass properties: the centre of mass (in the object's local space, scale
 // included) and the principal inertia (about the body's local axes) are taken
@@ -18,8 +22,15 @@
 // take them from the colliders again at once.
 //
 // Sleep: a body whose kinetic energy per unit mass, 0.5 * (v^2 + w^2), stays
-// below sleepThreshold for 10 steps in a row stops (velocities zero) until a
-// force, a velocity or WakeUp wakes it.
+// below sleepThreshold for 10 steps in a row, together with every body it
+// touches, stops (velocities zero) until a force, a velocity, WakeUp or a
+// moving body touching it wakes it.
+//
+// Bad values: a body whose position, velocity or pending force is not finite
+// is stopped before the step (velocities and forces zero, asleep; kept out of
+// the step while its position is not finite), with one error log per body.
+// A body that falls PhysicsWorld::fallDepth() below the lowest static
+// collider is put to sleep, with one warning per body.
 
 #include "engine/core/Component.h"
 #include "engine/math/Types.h"
@@ -90,13 +101,14 @@ class Rigidbody : public Component {
     void Sleep();
     void WakeUp();
 
-    // One integration step of dt seconds (the physics world's business).
-    void Integrate(float dt, const Vector3& gravity);
-
   protected:
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
+    friend class PhysicsWorld;
+    friend class BulletScene;
+
     void EnsureMassProperties();
     // World inverse inertia applied to a world vector.
     Vector3 InverseInertiaTimes(const Vector3& v);
@@ -125,6 +137,11 @@ class Rigidbody : public Component {
     Vector3 pendingAngularAcceleration_{0.0f, 0.0f, 0.0f};
     bool sleeping_ = false;
     int quietSteps_ = 0;
+    // Bumped by every change of mass, centre of mass or inertia.
+    int massVersion_ = 0;
+    int physicsBody_ = -1;  // the physics' record of this body while enabled
+    bool reportedBadValue_ = false;
+    bool reportedFall_ = false;
 };
 
 }  // namespace engine

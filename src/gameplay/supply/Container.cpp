@@ -8,7 +8,9 @@
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
 #include "gameplay/level/Level.h"
 
 void Container::SetRoom(const ItemGroupDefinition* roomGroup) {
@@ -40,6 +42,23 @@ engine::Vector3 Container::LidFlingDirection() {
     return engine::AngleAxis(degrees, engine::Cross(back, up)) * back;
 }
 
+// A lid without a collider would fall through the ground for ever: it gets a
+// box around its mesh before it flies.
+void Container::GiveLidACollider(engine::Object& lidObject) {
+    if (lidObject.GetComponent<engine::Collider>() != nullptr)
+        return;
+    const engine::MeshFilter* filter = lidObject.GetComponent<engine::MeshFilter>();
+    if (filter == nullptr || filter->sharedMesh() == nullptr) {
+        engine::Log::Warning("The lid of the crate " + gameObject().name() +
+                             " has neither collider nor mesh; it flies through everything");
+        return;
+    }
+    const engine::Bounds& bounds = filter->sharedMesh()->bounds;
+    auto* box = lidObject.AddComponent<engine::BoxCollider>();
+    box->SetCenter(bounds.center);
+    box->SetSize(bounds.Size());
+}
+
 void Container::Open() {
     if (engine::MeshRenderer* renderer = lid.Get()) {
         engine::Object& lidObject = renderer->gameObject();
@@ -50,6 +69,7 @@ void Container::Open() {
                                  " opens outside a level; its lid flies from the scene root");
         lidTransform.SetParent(level != nullptr ? &level->transform() : nullptr, true);
         flungLid_ = engine::Ref<engine::Object>(&lidObject);
+        GiveLidACollider(lidObject);
         auto* rigidbody = lidObject.GetComponent<engine::Rigidbody>();
         if (rigidbody == nullptr)
             rigidbody = lidObject.AddComponent<engine::Rigidbody>();

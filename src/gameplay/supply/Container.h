@@ -54,5 +54,7 @@ class Container : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void GiveLidACollider(engine::Object& lidObject);
+
     engine::Ref<engine::Object> flungLid_;
 };

@@ -191,14 +191,14 @@ TEST_F(RigidbodyTest, ACollisionStartsOnceOnBothSidesPerContact) {
     EXPECT_EQ(floorLog->entered.front().rigidbody.Get(), ball);
     EXPECT_EQ(floorLog->entered.front().collider.Get(), ball->GetComponent<engine::Collider>());
 
-    // Nothing holds the ball: it sinks through and leaves the floor behind.
-    ASSERT_TRUE(world.RunUntil([&] { return ball->transform().position().y < -2.0f; }, 240));
+    // The floor holds the ball: resting on it is one contact, not a string of them.
+    world.Frames(120);
+    EXPECT_NEAR(ball->transform().position().y, 1.0f, 1e-3f);
     EXPECT_EQ(ballLog->entered.size(), 1u);
     EXPECT_EQ(floorLog->entered.size(), 1u);
 
     // A new touch is a new start.
-    ball->transform().SetPosition({0, 2, 0});
-    ball->SetVelocity(engine::kVector3Zero);
+    ball->AddForce({0, 4, 0}, ForceMode::VelocityChange);
     ASSERT_TRUE(world.RunUntil([&] { return ballLog->entered.size() == 2; }, 120));
     EXPECT_EQ(floorLog->entered.size(), 2u);
 }
