@@ -32,6 +32,7 @@
 #include "engine/fx/TweenAnimation.h"
 #include "engine/input/SelectByFinger.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -344,6 +345,32 @@ void BuildBuildArea(engine::World& world, Object& levelObject, const GameAssets&
                                             &ItemBuildArea::OnAutoBuildClosed);
 }
 
+// Walls round the play field keep thrown coins and gems on screen: they
+// stand on a layer that only collectables meet and that no tap ray sees.
+void BuildCollectableWalls(engine::World& world) {
+    constexpr int kWallLayer = Layers::Ignore_Raycast;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != Layers::Collectable)
+            engine::Physics::IgnoreLayerCollision(kWallLayer, layer);
+    }
+    struct Wall {
+        const char* name;
+        Vector3 center;
+        Vector3 size;
+    };
+    const Wall walls[] = {{"WallBack", {0.0f, 1.5f, 5.0f}, {6.0f, 3.0f, 0.2f}},
+                          {"WallFront", {0.0f, 1.5f, -2.5f}, {6.0f, 3.0f, 0.2f}},
+                          {"WallLeft", {-2.6f, 1.5f, 1.25f}, {0.2f, 3.0f, 7.5f}},
+                          {"WallRight", {2.6f, 1.5f, 1.25f}, {0.2f, 3.0f, 7.5f}}};
+    Object* root = world.CreateObject("CollectableWalls");
+    for (const Wall& wall : walls) {
+        Object* object = world.CreateObject(wall.name, root);
+        object->SetLayer(kWallLayer);
+        object->transform().SetPosition(wall.center);
+        object->AddComponent<engine::BoxCollider>()->SetSize(wall.size);
+    }
+}
+
 Level* BuildLevel(engine::World& world, Object& modeObject, const GameAssets& assets,
                   const SceneValues& values) {
     Object* levelObject = world.CreateObject(kLevelObject, &modeObject);
@@ -374,6 +401,8 @@ Level* BuildLevel(engine::World& world, Object& modeObject, const GameAssets& as
     Object* ground = world.CreateObject("Floor");
     ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
+
+    BuildCollectableWalls(world);
 
     Object* floor = world.CreateObject("FloorHighlight", levelObject);
     auto* floorRenderer = floor->AddComponent<engine::MeshRenderer>();

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "gameplay/box/specials/Bomb.h"
@@ -60,6 +61,7 @@ C* CollectableTemplate(engine::World& world, const char* name, const Shape& shap
     AddShape(*object, shape, library);
     auto* collider = object->AddComponent<engine::SphereCollider>();
     collider->SetRadius(0.5f * std::max(shape.size.x, shape.size.z));
+    collider->SetMaterial({0.6f, 0.3f});  // a short bounce, then it settles
     auto* body = object->AddComponent<engine::Rigidbody>();
     body->SetMass(0.1f);
     body->SetDrag(0.5f);

@@ -68,12 +68,25 @@ TEST_F(PlayRunsTest, ThreeLevelsFromAFreshStartAndASecondRunGoesOn) {
     EXPECT_GT(Record().at("money").get<int>(), coins);
 }
 
+// The level whose pet was adopted, printed twice: the adoption ends a level
+// without raising it. Zero when no pet was adopted.
+int AdoptedPetLevel(const std::string& output) {
+    static const std::regex line(R"(level (\d+): box \S+, .*part PetCarrier_Box)");
+    std::smatch match;
+    return std::regex_search(output, match, line) ? std::stoi(match[1]) : 0;
+}
+
 // Past the free order's three boxes the player orders packs; at level 11 the
-// kitchen opens.
+// kitchen opens. The adopted pet's level is played twice, so 31 levels reach
+// level 30.
 TEST_F(PlayRunsTest, ThirtyLevelsOrderPacksAndOpenRooms) {
-    const RunResult run = Play(30);
+    const RunResult run = Play(31);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(LevelsPlayed(run.output), Range(1, 30)) << run.output;
+    std::vector<int> expected = Range(1, 30);
+    const int pet = AdoptedPetLevel(run.output);
+    ASSERT_GT(pet, 0) << run.output;
+    expected.insert(expected.begin() + pet, pet);
+    EXPECT_EQ(LevelsPlayed(run.output), expected) << run.output;
     const json record = Record();
     EXPECT_EQ(record.at("level"), 31);
     EXPECT_GT(record.at("orderCount").get<int>(), 1) << "packs were ordered";
