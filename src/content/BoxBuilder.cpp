@@ -20,7 +20,7 @@
 #include "gameplay/box/BoxSideBottom.h"
 #include "gameplay/box/IgnorePartsBehaviour.h"
 #include "gameplay/box/Styrofoam.h"
-#include "gameplay/fx/BlinkFxBase.h"
+#include "gameplay/fx/BlinkFxColor.h"
 #include "meta/house/RarityTagSpawn.h"
 
 namespace content {
@@ -426,7 +426,9 @@ struct Builder {
         foam->AddComponent<engine::Animator>();
         auto* styro = foam->AddComponent<Styrofoam>();
         styro->mesh = engine::Ref<engine::MeshRenderer>(renderer);
-        styro->redBlink = engine::Ref<BlinkFxBase>(foam->AddComponent<BlinkFxBase>());
+        auto* redBlink = foam->AddComponent<BlinkFxColor>();
+        redBlink->target = engine::Ref<engine::Object>(foam);
+        styro->redBlink = engine::Ref<BlinkFxBase>(redBlink);
         auto* selectable = foam->AddComponent<engine::FingerSelectable>();
         selectable->onSelected.AddListener(styro, &Styrofoam::OnSelected);
         selectable->onDeselected.AddListener(styro, &Styrofoam::OnDeselect);

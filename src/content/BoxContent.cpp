@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "content/BoxBuilder.h"
+#include "content/BoxFeedback.h"
 #include "content/DataErrors.h"
 #include "content/JsonFields.h"
 #include "content/ShapeContent.h"
+#include "content/SpecialContent.h"
 #include "data/items/Archetype.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"
@@ -32,6 +34,14 @@ void AddCandidates(engine::World& world, engine::Object& holder, const Archetype
         const auto part = catalog.parts.find(partId);
         if (part == catalog.parts.end())
             continue;  // reported once, with the archetypes
+        // A special content's part is copied whole, with what it does.
+        if (const ItemPart* special = SpecialContentPart(catalog, partId)) {
+            engine::Object* copy = world.Instantiate(special->gameObject(), &holder);
+            copy->SetName(partId);
+            copy->transform().SetLocalPosition(engine::Vector3{0.0f});
+            copy->transform().SetLocalRotation(engine::kQuaternionIdentity);
+            continue;
+        }
         PartModel candidate = part->second;
         candidate.pose = Pose{};
         BuildPart(world, holder, candidate, library, catalog.rarityTag);
@@ -59,7 +69,10 @@ Box* BuildPlayableBox(engine::World& world, const nlohmann::json& in,
         if (const auto model = archetypes.find(id); model != archetypes.end())
             AddCandidates(w, holder, model->second, catalog, library);
     };
-    return BuildBoxTemplate(world, description, context);
+    Box* box = BuildBoxTemplate(world, description, context);
+    if (box != nullptr)
+        AddBoxFeedback(world, *box, in, signals);
+    return box;
 }
 
 Box* BuildBox(engine::World& world, const nlohmann::json& in,

@@ -27,6 +27,7 @@
 #include "engine/core/World.h"
 #include "gameplay/box/Box.h"
 #include "gameplay/box/BoxPartEvent.h"
+#include "gameplay/fx/TapTutorialEvent.h"
 
 namespace content {
 
@@ -35,6 +36,10 @@ namespace content {
 struct BoxPartSignals {
     std::shared_ptr<BoxPartEvent> foldStarted;
     std::shared_ptr<Tavrel::Base::BoolValue> move;
+    // The tap hints' show and hide assets, which the hint anchors of boxes
+    // and the special contents raise and the in-level panel hears.
+    std::shared_ptr<TapTutorialEvent> showTutorial;
+    std::shared_ptr<TapTutorialEvent> hideTutorial;
 };
 
 // The box templates by id.

@@ -8,6 +8,7 @@
 #include "content/DataErrors.h"
 #include "content/HouseContent.h"
 #include "content/ItemContent.h"
+#include "content/SpecialContent.h"
 #include "content/TuningContent.h"
 #include "engine/storage/JsonRead.h"
 
@@ -49,6 +50,8 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     out.library = std::make_shared<AssetLibrary>();
     out.boxSignals.foldStarted = std::make_shared<BoxPartEvent>();
     out.boxSignals.move = std::make_shared<Tavrel::Base::BoolValue>();
+    out.boxSignals.showTutorial = std::make_shared<TapTutorialEvent>();
+    out.boxSignals.hideTutorial = std::make_shared<TapTutorialEvent>();
     out.variables = std::make_shared<Variables>();
     out.itemDB = out.variables->itemDB;
     out.boxDB = out.variables->boxDB;
@@ -76,6 +79,12 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
                         pet.is_object() ? pet.value("carrier", nlohmann::json::object())
                                         : nlohmann::json::object(),
                         catalog.pets, library);
+                    // Before the boxes, whose candidate parts copy the contents.
+                    AddSpecialContents(
+                        world, catalog,
+                        {out.economy, out.boxSignals.showTutorial, out.boxSignals.hideTutorial,
+                         out.petCarrier},
+                        library);
                 });
     loader.Load("items/house.json", "the built-in one-room house", kBuiltInHouse,
                 [&](const nlohmann::json& d) { BuildHouse(world, d, catalog, library); });

@@ -151,10 +151,14 @@ int RunGame(const RunOptions& options) {
     bool playedAll = true;
     if (entered && options.levels > 0 && !g_quitRequested) {
         AutoPlayer player(world, assets->data);
-        player.onNote = [](const std::string& line) { std::cout << line << std::endl; };
+        player.onNote = [&output](const std::string& line) { output.Line(line); };
         const int played = player.Play(
             options.levels,
-            [&output](const LevelLine& line) { output.Line(FormatLevelLine(line)); },
+            [&output](const LevelLine& line) {
+                for (const std::string& event : line.events)
+                    output.Line("  " + event);
+                output.Line(FormatLevelLine(line));
+            },
             &g_quitRequested);
         std::string summary = "played " + std::to_string(played) + " of " +
                               std::to_string(options.levels) + " levels";

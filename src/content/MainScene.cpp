@@ -25,6 +25,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseListener.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/Transposer.h"
 #include "engine/camera/VirtualCamera.h"
@@ -32,6 +33,7 @@
 #include "engine/fx/TweenAnimation.h"
 #include "engine/input/SelectByFinger.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,8 +92,9 @@ struct SceneValues {
         std::make_shared<Tavrel::Base::PositionAndRotationValue>();
     std::shared_ptr<ItemEvent> itemCollect = std::make_shared<ItemEvent>();
     std::shared_ptr<ItemEvent> itemSell = std::make_shared<ItemEvent>();
-    std::shared_ptr<TapTutorialEvent> showTutorial = std::make_shared<TapTutorialEvent>();
-    std::shared_ptr<TapTutorialEvent> hideTutorial = std::make_shared<TapTutorialEvent>();
+    // Shared with the boxes' hint anchors and the special contents.
+    std::shared_ptr<TapTutorialEvent> showTutorial;
+    std::shared_ptr<TapTutorialEvent> hideTutorial;
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOn =
         std::make_shared<Tavrel::Base::BoolValue>();
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOff =
@@ -139,7 +142,8 @@ engine::Camera* BuildMainCamera(engine::World& world) {
 void BuildShakes(engine::World& world) {
     Object* shakes = world.CreateObject("CameraShakes");
     shakes->SetActive(false);
-    for (const char* key : {"StyroBop", "StyroExplode", "StyroFailure"})
+    for (const char* key : {"StyroBop", "StyroExplode", "StyroFailure", "BuildPartAdded",
+                            "PlaceItemInRoom", "RoomChainOpen"})
         world.CreateObject(key, shakes)->AddComponent<engine::ImpulseSource>();
     shakes->AddComponent<Tavrel::Base::SimpleVistarigShakeManager>();
     shakes->SetActive(true);
@@ -157,6 +161,7 @@ std::shared_ptr<Tavrel::Base::UiElementsCollection> BuildScreens(engine::World& 
     s.showTutorial = values.showTutorial;
     s.hideTutorial = values.hideTutorial;
     s.autoBuildOn = values.autoBuildOn;
+    s.autoBuildOff = values.autoBuildOff;
     s.autoBuildClosed = values.autoBuildClosed;
     s.itemCollect = values.itemCollect;
     s.itemSell = values.itemSell;
@@ -246,6 +251,7 @@ engine::VirtualCamera* AddCamera(engine::World& world, CameraSystem& system, con
     object->transform().LookAt(lookAt);
     auto* camera = object->AddComponent<engine::VirtualCamera>();
     camera->lens.fieldOfView = fov;
+    object->AddComponent<engine::ImpulseListener>();
     object->SetActive(false);
     system.cameras.emplace_back(camera);
     return camera;
@@ -358,6 +364,32 @@ void BuildBuildArea(engine::World& world, Object& levelObject, const GameAssets&
                                             &ItemBuildArea::OnAutoBuildClosed);
 }
 
+// Walls round the play field keep thrown coins and gems on screen: they
+// stand on a layer that only collectables meet and that no tap ray sees.
+void BuildCollectableWalls(engine::World& world) {
+    constexpr int kWallLayer = Layers::Ignore_Raycast;
+    for (int layer = 0; layer < 32; ++layer) {
+        if (layer != Layers::Collectable)
+            engine::Physics::IgnoreLayerCollision(kWallLayer, layer);
+    }
+    struct Wall {
+        const char* name;
+        Vector3 center;
+        Vector3 size;
+    };
+    const Wall walls[] = {{"WallBack", {0.0f, 1.5f, 5.0f}, {6.0f, 3.0f, 0.2f}},
+                          {"WallFront", {0.0f, 1.5f, -2.5f}, {6.0f, 3.0f, 0.2f}},
+                          {"WallLeft", {-2.6f, 1.5f, 1.25f}, {0.2f, 3.0f, 7.5f}},
+                          {"WallRight", {2.6f, 1.5f, 1.25f}, {0.2f, 3.0f, 7.5f}}};
+    Object* root = world.CreateObject("CollectableWalls");
+    for (const Wall& wall : walls) {
+        Object* object = world.CreateObject(wall.name, root);
+        object->SetLayer(kWallLayer);
+        object->transform().SetPosition(wall.center);
+        object->AddComponent<engine::BoxCollider>()->SetSize(wall.size);
+    }
+}
+
 Level* BuildLevel(engine::World& world, Object& modeObject, const GameAssets& assets,
                   const SceneValues& values) {
     Object* levelObject = world.CreateObject(kLevelObject, &modeObject);
@@ -388,6 +420,8 @@ Level* BuildLevel(engine::World& world, Object& modeObject, const GameAssets& as
     Object* ground = world.CreateObject("Floor");
     ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
     ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
+
+    BuildCollectableWalls(world);
 
     Object* floor = world.CreateObject("FloorHighlight", levelObject);
     auto* floorRenderer = floor->AddComponent<engine::MeshRenderer>();
@@ -446,7 +480,12 @@ void BuildMainScene(engine::World& world, const GameAssets& assets) {
     world.CreateObject("TavrelRoutineRunner")->AddComponent<TavrelRoutineRunner>();
     BuildShakes(world);
 
-    const SceneValues values;
+    SceneValues values;
+    const BoxPartSignals& signals = assets.data.boxSignals;
+    values.showTutorial =
+        signals.showTutorial ? signals.showTutorial : std::make_shared<TapTutorialEvent>();
+    values.hideTutorial =
+        signals.hideTutorial ? signals.hideTutorial : std::make_shared<TapTutorialEvent>();
     BuildInterface(world, assets, values);
     LevelMode* levelMode = BuildLevelMode(world, assets, values);
     if (auto* ui = Tavrel::Base::UiManager::Instance())

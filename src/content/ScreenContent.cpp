@@ -32,6 +32,7 @@
 #include "gameplay/level/ItemEvent.h"
 #include "gameplay/startup/AudioSfx.h"
 #include "meta/challenges/ChallengeOverlay.h"
+#include "meta/challenges/ChallengePlayOverlay.h"
 #include "meta/offers/OfferOverlay.h"
 #include "meta/prizes/TokenCounter.h"
 #include "meta/screens/BoxCoinOverlay.h"
@@ -346,9 +347,19 @@ ClaimTimingBtn* MakeTimingButton(Object& parent, std::string name, Vector2 posit
     return timing;
 }
 
+// The overlay's backdrop shades the play field without catching its taps.
+void LetTapsThroughBackdrop(Object& root) {
+    for (engine::Image* image : root.GetComponentsInChildren<engine::Image>(true)) {
+        if (image->gameObject().name() == "Backdrop")
+            image->raycastTarget = false;
+    }
+}
+
 LevelCompleteOverlay* BuildLevelComplete(engine::World& world, const ScreenAssets& assets) {
     auto* overlay = MakeOverlay<LevelCompleteOverlay>(world, "LevelCompleteOverlay");
     Object& root = overlay->gameObject();
+    // The coins and gems of a heap are tapped up on the play field behind it.
+    LetTapsThroughBackdrop(root);
     Object* reward = Widget(root, "Reward", kCentre, {0.0f, 200.0f}, {600.0f, 300.0f});
     overlay->rewardT = Ref<engine::Transform>(&reward->transform());
     overlay->coinCounter = Ref<CoinCounter>(
@@ -465,6 +476,22 @@ BuildOverlay* BuildBuildOverlay(engine::World& world, const ScreenAssets& assets
     return overlay;
 }
 
+// Auto-build mode: a tap on a non-empty build slot spends a wrench; the close
+// button leaves the mode with the slot actions as they were.
+AutoBuildOverlay* BuildAutoBuildOverlay(engine::World& world, const ScreenAssets& assets) {
+    auto* overlay = MakeOverlay<AutoBuildOverlay>(world, "AutoBuildOverlay");
+    // The build slots are tapped through it.
+    LetTapsThroughBackdrop(overlay->gameObject());
+    overlay->autoBuildOn = assets.autoBuildOn;
+    overlay->autoBuildOff = assets.autoBuildOff;
+    overlay->autoBuildOClosed = assets.autoBuildClosed;
+    auto* close = MakeButton(overlay->gameObject(), "Close", kTopRight, {-90.0f, -140.0f},
+                             {120.0f, 120.0f}, "X", assets.tapSfx);
+    close->AddListener(overlay, &AutoBuildOverlay::OnCloseClicked);
+    overlay->closeBtn = Ref<TavrelButton>(close);
+    return overlay;
+}
+
 // The start offer: for now only its close button, which starts the level.
 OfferOverlay* BuildOfferOverlay(engine::World& world, const ScreenAssets& assets) {
     auto* overlay = MakeOverlay<OfferOverlay>(world, "OfferOverlay");
@@ -490,7 +517,9 @@ void BuildScreenTemplates(engine::World& world, const ScreenAssets& assets,
     collection.panels.emplace_back(MakeOverlay<OptionsOverlay>(world, "OptionsOverlay"));
     collection.panels.emplace_back(MakeOverlay<ExitGameOverlay>(world, "ExitGameOverlay"));
     collection.panels.emplace_back(MakeOverlay<ChallengeOverlay>(world, "ChallengeOverlay"));
-    collection.panels.emplace_back(MakeOverlay<AutoBuildOverlay>(world, "AutoBuildOverlay"));
+    collection.panels.emplace_back(BuildAutoBuildOverlay(world, assets));
+    collection.panels.emplace_back(
+        MakeOverlay<ChallengePlayOverlay>(world, "ChallengePlayOverlay"));
     collection.panels.emplace_back(BuildBuildOverlay(world, assets));
     collection.panels.emplace_back(BuildOfferOverlay(world, assets));
     // Laid over the play field while the foam is tapped: it must not catch taps.

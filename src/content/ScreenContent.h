@@ -31,6 +31,7 @@ struct ScreenAssets {
     std::shared_ptr<TapTutorialEvent> showTutorial;
     std::shared_ptr<TapTutorialEvent> hideTutorial;
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOn;
+    std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOff;
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildClosed;
     std::shared_ptr<ItemEvent> itemCollect;
     std::shared_ptr<ItemEvent> itemSell;
@@ -50,8 +51,8 @@ struct ScreenAssets {
 // Adds the templates (inactive, outside every scene) to `collection`, one per
 // screen class: IngamePanel, LevelCompleteOverlay, LevelCompletePetOverlay,
 // KeyOverlay, BoxCoinOverlay, ItemCompleteOverlay, OptionsOverlay,
-// ExitGameOverlay, ChallengeOverlay, AutoBuildOverlay, BuildOverlay,
-// OfferOverlay and TutorialTapOverlay.
+// ExitGameOverlay, ChallengeOverlay, AutoBuildOverlay, ChallengePlayOverlay,
+// BuildOverlay, OfferOverlay and TutorialTapOverlay.
 void BuildScreenTemplates(engine::World& world, const ScreenAssets& assets,
                           Tavrel::Base::UiElementsCollection& collection);
 

@@ -26,11 +26,31 @@
 #include "engine/ui/UiInput.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelMode.h"
+#include "meta/orders/PuzzleDefinition.h"
 #include "meta/screens/BuildSubPanel.h"
 #include "meta/screens/IngamePanel.h"
 #include "meta/screens/TavrelButton.h"
 
 namespace game_test {
+
+inline PuzzleDefSave Puzzle(const char* box, const char* part) {
+    return PuzzleDefSave(PuzzleDefinition(BoxId(box), part));
+}
+
+// Past the first levels, with the house's first room open.
+inline SaveData110 Progress(int level) {
+    SaveData110 saved;
+    saved.level = level;
+    saved.openRooms = {"Room_LivingRoom"};
+    saved.orderCount = 1;
+    saved.orderTypeCount = {{"Free", 1}};
+    return saved;
+}
+
+// Switches off the start offer, so that a test starts at the open button.
+inline void NoStartOffer(TavrelConfig& config) {
+    config.startOffer = TavrelConfigBool([] { return false; });
+}
 
 class GameScene {
   public:

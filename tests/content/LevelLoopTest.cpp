@@ -28,20 +28,8 @@
 namespace {
 
 using game_test::GameScene;
-
-PuzzleDefSave Puzzle(const char* box, const char* part) {
-    return PuzzleDefSave(PuzzleDefinition(BoxId(box), part));
-}
-
-// Past the first levels, with the house's first room open.
-SaveData110 Progress(int level) {
-    SaveData110 saved;
-    saved.level = level;
-    saved.openRooms = {"Room_LivingRoom"};
-    saved.orderCount = 1;
-    saved.orderTypeCount = {{"Free", 1}};
-    return saved;
-}
+using game_test::Progress;
+using game_test::Puzzle;
 
 bool CameraIsLive(const GameScene& scene, const char* name) {
     const engine::VirtualCamera* camera = scene.Mode()->GetCameraSystem()->GetCamera(name);

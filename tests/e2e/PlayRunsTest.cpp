@@ -68,12 +68,25 @@ TEST_F(PlayRunsTest, ThreeLevelsFromAFreshStartAndASecondRunGoesOn) {
     EXPECT_GT(Record().at("money").get<int>(), coins);
 }
 
+// The level whose pet was adopted, printed twice: the adoption ends a level
+// without raising it. Zero when no pet was adopted.
+int AdoptedPetLevel(const std::string& output) {
+    static const std::regex line(R"(level (\d+): box \S+, .*part PetCarrier_Box)");
+    std::smatch match;
+    return std::regex_search(output, match, line) ? std::stoi(match[1]) : 0;
+}
+
 // Past the free order's three boxes the player orders packs; at level 11 the
-// kitchen opens.
+// kitchen opens. The adopted pet's level is played twice, so 31 levels reach
+// level 30.
 TEST_F(PlayRunsTest, ThirtyLevelsOrderPacksAndOpenRooms) {
-    const RunResult run = Play(30);
+    const RunResult run = Play(31);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(LevelsPlayed(run.output), Range(1, 30)) << run.output;
+    std::vector<int> expected = Range(1, 30);
+    const int pet = AdoptedPetLevel(run.output);
+    ASSERT_GT(pet, 0) << run.output;
+    expected.insert(expected.begin() + pet, pet);
+    EXPECT_EQ(LevelsPlayed(run.output), expected) << run.output;
     const json record = Record();
     EXPECT_EQ(record.at("level"), 31);
     EXPECT_GT(record.at("orderCount").get<int>(), 1) << "packs were ordered";
@@ -89,6 +102,28 @@ TEST_F(PlayRunsTest, TwelveLevelsCrossLevelElevenAndOpenTheSecondRoom) {
     const json record = Record();
     EXPECT_EQ(record.at("level"), 13);
     EXPECT_EQ(record.at("openRooms").size(), 2u) << record.dump();
+}
+
+// The first sixteen levels meet every special content a fresh start brings:
+// the heap of coins and gems on level 6, the wrench before level 10 (spent
+// on an auto-build once a part finds no slot), and the pet carrier. The
+// adopted pet ends its level at the pet screen, so one level number repeats.
+TEST_F(PlayRunsTest, SixteenLevelsBringCoinsAndGemsAWrenchAndAPet) {
+    const RunResult run = Play(16);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* part : {"part CoinGems_Heap", "part Wrench_Handle", "part PetCarrier_Box"})
+        EXPECT_NE(run.output.find(part), std::string::npos) << part << "\n" << run.output;
+    for (const char* line :
+         {"  picked up 5 coins and 1 gems", "  auto-built ", "  pet: Pet_Doge adopted"})
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    const json record = Record();
+    EXPECT_EQ(record.at("firstWrenchReceived"), true);
+    EXPECT_EQ(record.at("wrenches"), 0) << "the wrench was spent";
+    EXPECT_EQ(record.at("pets"), json::array({"Pet_Doge"}));
+    EXPECT_GE(record.at("gems").get<int>(), 1);
+    const std::vector<int> levels = LevelsPlayed(run.output);
+    ASSERT_EQ(levels.size(), 16u);
+    EXPECT_EQ(record.at("level"), levels.back() + 1);
 }
 
 }  // namespace

@@ -12,14 +12,19 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SelectByFinger.h"
 #include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiInput.h"
 #include "gameplay/box/Box.h"
 #include "gameplay/box/Styrofoam.h"
+#include "gameplay/box/specials/CollectableBase.h"
+#include "gameplay/build/AutoBuildOverlay.h"
 #include "gameplay/build/BuildOverlay.h"
 #include "gameplay/build/BuildSlotUi.h"
 #include "gameplay/build/BuildSlotUiAction.h"
 #include "gameplay/build/ItemBuildArea.h"
+#include "gameplay/build/ItemBuildSlot.h"
 #include "gameplay/level/Level.h"
 #include "meta/house/House.h"
 #include "meta/house/HouseRoomUpgrade.h"
@@ -216,8 +221,24 @@ bool AutoPlayer::ActOnScreens(bool startNext) {
         return Press(key->useBtn.Get());
     if (BoxCoinOverlay* boxCoins = ActiveOverlay<BoxCoinOverlay>())
         return Press(boxCoins->collectBtn.Get());
-    if (LevelCompleteOverlay* complete = ActiveOverlay<LevelCompleteOverlay>())
-        return Press(complete->claimBtn.Get());
+    if (LevelCompleteOverlay* complete = ActiveOverlay<LevelCompleteOverlay>()) {
+        if (PickUpCollectable())
+            return true;
+        if (!Press(complete->claimBtn.Get()))
+            return false;
+        if (coinsPicked_ + gemsPicked_ > 0) {
+            Note("picked up " + std::to_string(coinsPicked_) + " coins and " +
+                 std::to_string(gemsPicked_) + " gems");
+        }
+        coinsPicked_ = 0;
+        gemsPicked_ = 0;
+        return true;
+    }
+    if (LevelCompletePetOverlay* pet = ActiveOverlay<LevelCompletePetOverlay>())
+        return AdoptPet(*pet);
+    adoptPressed_ = false;
+    if (AutoBuild())
+        return true;
     if (ItemCompleteOverlay* item = ActiveOverlay<ItemCompleteOverlay>()) {
         if (const engine::Object* collect = item->collectHat.Get();
             collect != nullptr && collect->activeInHierarchy()) {
@@ -267,6 +288,8 @@ bool AutoPlayer::ActOnScreens(bool startNext) {
         const Box* next = level != nullptr ? level->PeekBoxQueue() : nullptr;
         if (next != nullptr && !playing_ && Pressable(sub->openBtn.Get())) {
             LevelLine line;
+            line.events = std::move(pendingEvents_);
+            pendingEvents_.clear();
             if (const SaveGameManager* save = SaveGameManager::Instance())
                 line.level = save->Level();
             line.boxId = next->Id().Id();
@@ -281,7 +304,7 @@ bool AutoPlayer::ActOnScreens(bool startNext) {
 
 // ---------------------------------------------------------------- the house
 
-void AutoPlayer::Note(const std::string& line) const {
+void AutoPlayer::Say(const std::string& line) const {
     if (onNote)
         onNote(line);
 }
@@ -335,7 +358,7 @@ bool AutoPlayer::SwipeToNextRoomAndBack(House& house) {
         return false;
     if (Swipe(house, kSwipeShare * spacing) != start)
         return false;
-    Note("house: scrolled to " + next->Id().Id() + " and back");
+    Say("house: scrolled to " + next->Id().Id() + " and back");
     return true;
 }
 
@@ -353,37 +376,15 @@ bool AutoPlayer::BuyUpgrade(HouseOverlay& overlay) {
     const int reached = save->GetRoomUpgrade(room);
     if (reached == level)
         return false;
-    Note("house: " + room.Id() + " upgraded to " + std::to_string(reached) + " for " +
+    Say("house: " + room.Id() + " upgraded to " + std::to_string(reached) + " for " +
          std::to_string(price) + (price == 1 ? " gem" : " gems"));
     return true;
 }
 
 // ---------------------------------------------------------------- pets
 
+// A carrier waits for a tap before its pet wakes and the pet screen shows.
 bool AutoPlayer::ActOnPet() {
-    if (SaveGameManager* save = SaveGameManager::Instance();
-        !adopting_.IsEmpty() && save != nullptr && save->OwnsPet(adopting_)) {
-        Note("pet: " + adopting_.Id() + " adopted");
-        adopting_ = PetId();
-        // An adopted pet frees no part: the box is done all the same.
-        if (playing_ && !freed_) {
-            if (const Level* level = FindLevel(); level != nullptr && level->movesLeft != nullptr)
-                playing_->movesLeft = level->movesLeft->Value();
-            freed_ = true;
-            ++freedLevels_;
-        }
-    }
-    if (LevelCompletePetOverlay* offer = ActiveOverlay<LevelCompletePetOverlay>()) {
-        const engine::Object* hat = offer->adoptHat.Get();
-        TavrelButton* adopt = hat != nullptr ? FirstPressableBelow(*hat) : nullptr;
-        PetCarrier* carrier = world_.FindObjectOfType<PetCarrier>();
-        const auto pet = carrier != nullptr ? carrier->GetPetData() : nullptr;
-        if (adopting_.IsEmpty() && pet != nullptr && Press(adopt)) {
-            adopting_ = pet->id;
-            return true;
-        }
-        return false;
-    }
     for (PetCarrier* carrier : world_.FindObjectsOfType<PetCarrier>()) {
         const engine::Camera* camera = engine::Camera::main();
         if (carrier->IsOpened() || camera == nullptr)
@@ -395,6 +396,111 @@ bool AutoPlayer::ActOnPet() {
         return carrier->IsOpened();
     }
     return false;
+}
+
+void AutoPlayer::Note(std::string event) {
+    if (playing_)
+        playing_->events.push_back(std::move(event));
+    else
+        pendingEvents_.push_back(std::move(event));
+}
+
+std::optional<engine::Vector2> AutoPlayer::PointOn(const engine::Collider& collider,
+                                                   int layerMask) {
+    const engine::LayerMask boxLayers = solver_.LayerMask();
+    solver_.SetLayerMask(engine::LayerMask(layerMask));
+    engine::Vector3 center{0.0f};
+    engine::Vector3 size{0.0f};
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&collider)) {
+        center = box->center();
+        size = box->size();
+    } else if (const auto* sphere = dynamic_cast<const engine::SphereCollider*>(&collider)) {
+        center = sphere->center();
+        size = engine::Vector3{sphere->radius() * 1.4f};  // a cube inside the ball
+    }
+    std::optional<engine::Vector2> point =
+        solver_.VisiblePoint(collider, collider.transform(), center, size);
+    solver_.SetLayerMask(boxLayers);
+    return point;
+}
+
+bool AutoPlayer::PickUpCollectable() {
+    for (CollectableBase* collectable : world_.FindObjectsOfType<CollectableBase>()) {
+        const auto* collider = collectable->GetComponent<engine::Collider>();
+        if (collectable->gameObject().IsDestroying() || collider == nullptr)
+            continue;
+        const std::optional<engine::Vector2> point = PointOn(*collider, Layers::Collectable.Mask());
+        if (!point)
+            continue;
+        const bool coin = dynamic_cast<CollectableCoin*>(collectable) != nullptr;
+        const engine::Ref<CollectableBase> tapped(collectable);
+        solver_.Tap(*point);
+        if (!tapped || tapped->gameObject().IsDestroying())
+            ++(coin ? coinsPicked_ : gemsPicked_);
+        return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::AdoptPet(LevelCompletePetOverlay& overlay) {
+    // The video answers a moment later: one press per showing.
+    if (adoptPressed_)
+        return false;
+    const engine::Object* hat = overlay.adoptHat.Get();
+    if (hat == nullptr || !Press(FirstPressableBelow(*hat)))
+        return false;
+    adoptPressed_ = true;
+    const Level* level = FindLevel();
+    const Box* box = level != nullptr ? level->CurrentBox() : nullptr;
+    const ItemPart* part = box != nullptr ? box->GetItemPart() : nullptr;
+    std::string pet = "the pet";
+    for (const PetCarrier* carrier : world_.FindObjectsOfType<PetCarrier>()) {
+        if (const auto data = carrier->GetPetData())
+            pet = data->id.Id();
+    }
+    Note("pet: " + pet + " adopted");
+    // An adopted pet moves into the house: no part is freed, the level ends here.
+    if (playing_ && !freed_) {
+        playing_->part = part != nullptr ? part->Id() : std::string();
+        if (level != nullptr && level->movesLeft != nullptr)
+            playing_->movesLeft = level->movesLeft->Value();
+        freed_ = true;
+        ++freedLevels_;
+    }
+    return true;
+}
+
+bool AutoPlayer::AutoBuild() {
+    const Level* level = FindLevel();
+    const ItemBuildArea* area = level != nullptr ? level->BuildArea() : nullptr;
+    const SaveGameManager* save = SaveGameManager::Instance();
+    if (area == nullptr || save == nullptr || save->Wrenches() < 1)
+        return false;
+    if (ActiveOverlay<AutoBuildOverlay>() == nullptr) {
+        BuildSubPanel* sub = BuildSub();
+        const BuildSubAutoBuild* button = sub != nullptr ? sub->autoBuild.Get() : nullptr;
+        return button != nullptr && Press(button->btn.Get());
+    }
+    // The fullest slot gets the wrench.
+    const ItemBuildSlot* fullest = nullptr;
+    for (const auto& ref : area->Slots()) {
+        const ItemBuildSlot* slot = ref.Get();
+        if (slot != nullptr && !slot->IsEmpty() &&
+            (fullest == nullptr || slot->PartCount() > fullest->PartCount()))
+            fullest = slot;
+    }
+    const engine::BoxCollider* collider =
+        fullest != nullptr ? fullest->touchCollider.Get() : nullptr;
+    const std::optional<engine::Vector2> point =
+        collider != nullptr ? PointOn(*collider, Layers::ItemBuildSlot.Mask()) : std::nullopt;
+    if (!point)
+        return false;
+    const std::string item = fullest->GetItem()->Id().Id();
+    const int wrenches = save->Wrenches();
+    solver_.Tap(*point);
+    if (SaveGameManager::Instance()->Wrenches() < wrenches)
+        Note("auto-built " + item + " with a wrench");
+    return true;
 }
 
 bool AutoPlayer::ActOnBox() {

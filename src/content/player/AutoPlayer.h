@@ -14,17 +14,23 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/player/BoxSolver.h"
 #include "data/ids/GameIds.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
+#include "engine/math/Types.h"
 #include "gameplay/level/GameState.h"
 
 class House;
 class HouseOverlay;
 class Level;
 class Room;
+class LevelCompletePetOverlay;
+namespace engine {
+class Collider;
+}
 
 namespace content {
 
@@ -38,6 +44,8 @@ struct LevelLine {
     std::string part;
     int coins = 0;
     int gems = 0;
+    // What else the player met on the way, one line each ("pet: Pet_Doge adopted").
+    std::vector<std::string> events;
 };
 
 // "level 3: box Box_Small_02, 7 taps, 2 moves left, part Chair_Seat, 230 coins, 0 gems"
@@ -87,9 +95,19 @@ class AutoPlayer {
     // the room it settled on, or null when it did not.
     Room* Swipe(House& house, float worldDx);
     bool BuyUpgrade(HouseOverlay& overlay);
-    // --- pets: the carrier tapped open, the pet adopted.
+    // --- pets: a waiting carrier tapped open.
     bool ActOnPet();
-    void Note(const std::string& line) const;
+    // Prints at once, outside the level lines.
+    void Say(const std::string& line) const;
+    // The coin-and-gem heap: taps the next collectable it sees.
+    bool PickUpCollectable();
+    // With a wrench: the auto-build button, then a tap on the fullest slot.
+    bool AutoBuild();
+    // The pet screen: adopts (the level ends there, at the pet screen).
+    bool AdoptPet(LevelCompletePetOverlay& overlay);
+    // Where a box or sphere collider on `layerMask` shows, not under the interface.
+    std::optional<engine::Vector2> PointOn(const engine::Collider& collider, int layerMask);
+    void Note(std::string event);
     // The loop waits for the player to open a box or order, and every coin
     // is counted.
     bool IsWaitingForNextBox() const;
@@ -106,8 +124,11 @@ class AutoPlayer {
     int freedLevels_ = 0;
     int orderWaitFrames_ = 0;
     bool swiped_ = false;  // the house has been swiped through this run
-    PetId adopting_;       // adopted, not yet in the save
     std::int64_t lastOrderPressFrame_ = -1;
+    int coinsPicked_ = 0;  // of the heap on screen
+    int gemsPicked_ = 0;
+    bool adoptPressed_ = false;               // the pet screen on screen waits for its video
+    std::vector<std::string> pendingEvents_;  // met before the line was opened
     std::string stopReason_;
 };
 

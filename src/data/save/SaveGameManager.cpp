@@ -331,6 +331,11 @@ void SaveGameManager::AddItem(const ItemId& item) {
     TrackDesignEvent("House:ItemComplete_" + ZeroPadded(OwnedItemCount(), 3));
 }
 
+void SaveGameManager::RemoveItem(const ItemId& item) {
+    std::erase(saveData_.items, item.Id());
+    std::erase(saveData_.newItems, item.Id());
+}
+
 bool SaveGameManager::HasItemInHouse(const ItemId& item) const {
     return Contains(saveData_.items, item.Id());
 }

@@ -93,6 +93,8 @@ class SaveGameManager : public Tavrel::Base::Singleton<SaveGameManager> {
     void ClearOpenRooms(const RoomId& firstRoom);
     std::vector<ItemId> GetOwnedItems() const;
     void AddItem(const ItemId& item);
+    // Takes an owned item back out of the house (and the new-item list).
+    void RemoveItem(const ItemId& item);
     bool HasItemInHouse(const ItemId& item) const;
     int OwnedItemCount() const { return static_cast<int>(saveData_.items.size()); }
     bool HasItemsInHouse() const { return OwnedItemCount() > 0; }

@@ -9,6 +9,7 @@ void FeedbackSequence::PlayFeedbacks() {
     ++playCount_;
     playing_ = true;
     startedAt_ = gameObject().world().time().time;
+    onPlay.Invoke();
 }
 
 bool FeedbackSequence::IsPlaying() const {

@@ -36,6 +36,7 @@
 #include "gameplay/startup/Main.h"
 #include "meta/screens/IngamePanel.h"
 #include "meta/screens/LevelCompleteOverlay.h"
+#include "meta/screens/TutorialTapOverlay.h"
 
 namespace {
 
@@ -216,6 +217,8 @@ void Box::OnStyroTapped(engine::Vector3 screenPosition) {
         GameFx::PlaySound("StyroExplode");
         GameFx::PlayHaptic(HapticPreset::HeavyImpact);
         GameFx::Shake("StyroExplode");
+        if (auto* ui = Tavrel::Base::UiManager::Find())
+            ui->HideOverlay<TutorialTapOverlay>();
         BoxComplete();
     }
 }

@@ -7,6 +7,8 @@
 
 #include "base/ui/BasePanel.h"
 #include "base/values/BoolValue.h"
+#include "engine/core/Ref.h"
+#include "meta/screens/TavrelButton.h"
 
 class AutoBuildOverlay : public Tavrel::Base::BasePanel {
   public:
@@ -25,4 +27,5 @@ class AutoBuildOverlay : public Tavrel::Base::BasePanel {
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOn;
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOff;
     std::shared_ptr<Tavrel::Base::BoolValue> autoBuildOClosed;
+    engine::Ref<TavrelButton> closeBtn;  // authored
 };

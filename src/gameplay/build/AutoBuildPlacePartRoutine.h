@@ -1,7 +1,7 @@
 #pragma once
 // Finishes an item taken out of its slot for a wrench while a freed part
-// waits. This form takes the item over for the level and lets the waiting
-// part fly into the emptied slot.
+// waits: the item is shown as in the standard route while the waiting part
+// flies into the emptied slot; the build area then goes off screen.
 
 #include "gameplay/build/AutoBuildData.h"
 #include "gameplay/level/TavrelRoutine.h"

@@ -75,11 +75,18 @@ void ItemBuildArea::Awake() {
 }
 
 void ItemBuildArea::Start() {
+    if (SaveGameManager* save = SaveGameManager::Instance())
+        save->beforeWrite.AddListener(this, &ItemBuildArea::RecordAutoBuiltItem);
     state_ = State::Normal;
     UpdateSlots();
     RestoreFreePart();
     ShowUi();
     ShowAllInactive();
+}
+
+void ItemBuildArea::OnDestroy() {
+    if (SaveGameManager* save = SaveGameManager::Instance())
+        save->beforeWrite.RemoveListener(this, &ItemBuildArea::RecordAutoBuiltItem);
 }
 
 int ItemBuildArea::OpenSlotCount() const {
@@ -369,8 +376,12 @@ void ItemBuildArea::OnAutoBuildTapped(engine::Ref<ItemBuildSlot> slot) {
     if (Tavrel::Base::UiManager* ui = Ui())
         ui->HideOverlay<AutoBuildOverlay>();
     const engine::Ref<Item> item(chosen->GetItem());
-    if (Item* instance = item.Get())
+    if (Item* instance = item.Get()) {
         instance->transform().SetParent(transform().parent(), true);
+        autoBuilt_ = item;
+        autoBuiltId_ = instance->Id();
+        autoBuiltRecorded_ = false;
+    }
     chosen->Clear();
     chosen->Save();
     UpdateSlotsFromSave();
@@ -386,6 +397,41 @@ void ItemBuildArea::OnAutoBuildTapped(engine::Ref<ItemBuildSlot> slot) {
     } else {
         runner->StartRoutine<AutoBuildStandardRoutine>(AutoBuildStandardData(item, level, self));
     }
+}
+
+void ItemBuildArea::RecordAutoBuiltItem() {
+    SaveGameManager* save = SaveGameManager::Instance();
+    if (!autoBuilt_ || autoBuiltRecorded_ || save == nullptr || save->HasItemInHouse(autoBuiltId_))
+        return;
+    save->AddItem(autoBuiltId_);
+    autoBuiltRecorded_ = true;
+}
+
+void ItemBuildArea::ForgetAutoBuiltItem(const ItemId& itemId, bool sold) {
+    if (autoBuiltId_.IsEmpty() || !(autoBuiltId_ == itemId))
+        return;
+    if (sold && autoBuiltRecorded_) {
+        if (SaveGameManager* save = SaveGameManager::Instance())
+            save->RemoveItem(itemId);
+    }
+    autoBuilt_.Reset();
+    autoBuiltId_ = ItemId();
+    autoBuiltRecorded_ = false;
+}
+
+void ItemBuildArea::HoldCompletedItem(ItemBuildSlot* slot) {
+    if (slot != nullptr && slot->IsDone())
+        heldCompleted_ = engine::Ref<ItemBuildSlot>(slot);
+}
+
+bool ItemBuildArea::HandOverHeldItem() {
+    ItemBuildSlot* slot = heldCompleted_.Get();
+    heldCompleted_.Reset();
+    Level* level = GetComponentInParent<Level>(true);
+    if (slot == nullptr || !slot->IsDone() || level == nullptr)
+        return false;
+    level->ItemCompleted(slot->GetItem());
+    return true;
 }
 
 // ---------------------------------------------------------------- all slots
@@ -435,6 +481,7 @@ void ItemBuildArea::HideFullItemProgress(const ItemId& itemId) {
 }
 
 void ItemBuildArea::RemoveFullItem(const ItemId& itemId) {
+    ForgetAutoBuiltItem(itemId, false);
     for (const auto& ref : slots_) {
         ItemBuildSlot* slot = ref.Get();
         if (slot != nullptr && slot->HasItem(itemId) && slot->IsDone()) {

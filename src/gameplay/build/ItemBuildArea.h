@@ -69,6 +69,14 @@ class ItemBuildArea : public engine::Component {
     void OnAutoBuildOff(bool off);
     void OnAutoBuildClosed(bool closed);
     void OnAutoBuildTapped(engine::Ref<ItemBuildSlot> slot);
+    // The waiting part completed the item of the slot it landed in during an
+    // auto-build: it is handed over once the auto-built item's choice is made.
+    void HoldCompletedItem(ItemBuildSlot* slot);
+    // Hands a held completed item to the level's item show; false when none.
+    bool HandOverHeldItem();
+    // The auto-built item's collect or sell choice is handled. Sold, it leaves
+    // the house again when only a save written meanwhile had put it there.
+    void ForgetAutoBuiltItem(const ItemId& itemId, bool sold);
 
     // --- all slots
     void UpdateSlots();
@@ -107,6 +115,7 @@ class ItemBuildArea : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     // No slot takes the waiting part: the actions and the auto-build button.
@@ -119,7 +128,15 @@ class ItemBuildArea : public engine::Component {
     BuildOverlay* Overlay() const;
     int OpenSlotCount() const;
 
+    // A save written while the auto-built item waits for its choice counts
+    // it as owned, as a start counts a completed item left in a slot.
+    void RecordAutoBuiltItem();
+
     std::vector<engine::Ref<ItemBuildSlot>> slots_;
     engine::Ref<ItemPart> currentPart_;
+    engine::Ref<Item> autoBuilt_;
+    ItemId autoBuiltId_;
+    bool autoBuiltRecorded_ = false;
+    engine::Ref<ItemBuildSlot> heldCompleted_;
     State state_ = State::Normal;
 };

@@ -1,8 +1,6 @@
 #pragma once
-// A won wrench goes to the auto-build button and counts as one more wrench.
-// This form counts it at once (the save's wrenches and its first-wrench
-// flag) and removes the pickup; the flight into the button and the button's
-// refresh come with auto-build.
+// A won wrench flies from the play field into the auto-build button, which
+// then counts one more wrench. Callers wait while it runs.
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -11,6 +9,8 @@
 
 class WrenchToAutoBuildBtnRoutine : public TavrelRoutine<engine::Ref<Wrench>> {
   public:
+    static constexpr float kFlightSeconds = 0.5f;
+
     WrenchToAutoBuildBtnRoutine() = default;
     WrenchToAutoBuildBtnRoutine(const WrenchToAutoBuildBtnRoutine&) = default;
 

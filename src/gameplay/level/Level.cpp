@@ -16,12 +16,19 @@
 #include "engine/tween/TransformTweens.h"
 #include "gameplay/box/Box.h"
 #include "gameplay/box/BoxPart.h"
+#include "gameplay/box/LevelModeLink.h"
+#include "gameplay/box/specials/SpecialPartFreeBomb.h"
+#include "gameplay/box/specials/SpecialPartFreePet.h"
 #include "gameplay/build/ItemBuildArea.h"
 #include "gameplay/fx/FreePartBounce.h"
 #include "gameplay/fx/GameFx.h"
 #include "gameplay/level/LevelMode.h"
+#include "gameplay/level/TavrelRoutineRunner.h"
+#include "gameplay/level/routines/PetToHouseRoutine.h"
 #include "gameplay/startup/CurrentConfig.h"
 #include "gameplay/supply/BoxQueue.h"
+#include "meta/challenges/ChallengeOverlay.h"
+#include "meta/house/PetCarrier.h"
 #include "meta/prizes/NineSlotMachine.h"
 #include "meta/screens/IngamePanel.h"
 #include "meta/screens/ItemCompleteOverlay.h"
@@ -265,8 +272,26 @@ void Level::OnPartFreed() {
         if (save->DequeueBoxFromBacklog(current->Id()))
             save->PuzzleSolved(current->GetArchetypeId());
     }
-    // The challenge bomb and an adopted pet take their own routes once the
-    // special contents exist; every other part goes to the build area.
+    // The challenge bomb and an adopted pet take their own routes; every other
+    // part, a pet let go included, goes to the build area.
+    ItemPart* part = ItemPartOf(current);
+    if (part != nullptr && part->GetComponent<SpecialPartFreeBomb>() != nullptr) {
+        LevelModeLink::BlendTo(Mode(), "StandardCam");
+        gameObject().world().Destroy(&part->gameObject());
+        if (auto* ui = Tavrel::Base::UiManager::Instance()) {
+            if (ChallengeOverlay* overlay = ui->ShowOverlay<ChallengeOverlay>())
+                overlay->CelebrateWin();
+        }
+        return;
+    }
+    if (const auto* pet = part != nullptr ? part->GetComponent<SpecialPartFreePet>() : nullptr;
+        pet != nullptr && pet->PetAdopted()) {
+        if (TavrelRoutineRunner* runner = TavrelRoutineRunner::Instance()) {
+            runner->StartRoutine<PetToHouseRoutine>(
+                PetToHouseData(engine::Ref<PetCarrier>(pet->PetCarrierInstance())));
+            return;
+        }
+    }
     StartRoutine(OnPartFreedCo());
 }
 

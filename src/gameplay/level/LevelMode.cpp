@@ -384,6 +384,11 @@ engine::Routine LevelMode::PartPlacedCo() {
 // ---------------------------------------------------------------- next level
 
 void LevelMode::ContinueToNextLevel() {
+    // An item that a part completed during an auto-build is shown first.
+    if (Level* field = level.Get()) {
+        if (ItemBuildArea* area = field->BuildArea(); area != nullptr && area->HandOverHeldItem())
+            return;
+    }
     const int saved = SavedLevel();
     RoomId roomId;
     if (House* h = house.Get();
@@ -466,8 +471,10 @@ void LevelMode::SellItem(engine::Ref<Item> item) {
     if (Item* sold = item.Get()) {
         const ItemId id = sold->Id();
         gameObject().world().Destroy(&sold->gameObject());
-        if (ItemBuildArea* area = field != nullptr ? field->BuildArea() : nullptr)
+        if (ItemBuildArea* area = field != nullptr ? field->BuildArea() : nullptr) {
+            area->ForgetAutoBuiltItem(id, true);
             area->RemoveFullItem(id);
+        }
     }
     if (auto* ui = Ui())
         ui->HideOverlay<ItemCompleteOverlay>();

@@ -8,4 +8,8 @@
 class ChallengeOverlay : public Tavrel::Base::BasePanel {
   public:
     TAVREL_PANEL_TYPE(ChallengeOverlay, "ChallengeOverlay");
+
+    // The win of a timed challenge, shown when its bomb is freed. This form
+    // shows nothing.
+    void CelebrateWin() {}
 };

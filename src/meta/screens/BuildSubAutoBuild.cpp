@@ -76,17 +76,28 @@ void BuildSubAutoBuild::OnDisable() {
 void BuildSubAutoBuild::OnTap() {
     if (engine::Object* bubble = intro.Get())
         bubble->SetActive(false);
+    // One video earns one wrench and enters the mode once: a second entry
+    // would stash the already hidden slot actions over the real ones.
+    if (videoPending_)
+        return;
     const SaveGameManager* save = SaveGameManager::Instance();
     if (save != nullptr && save->Wrenches() >= 1) {
         GoToAutoBuild();
     } else if (Kz::GameCtrl::inst()->IsVideoReady()) {
+        videoPending_ = true;
+        const engine::Ref<BuildSubAutoBuild> self(this);
         Kz::GameCtrl::inst()->ShowRewardVideo(
             kRvPlacement,
-            [self = engine::Ref<BuildSubAutoBuild>(this)] {
-                if (BuildSubAutoBuild* live = self.Get())
+            [self] {
+                if (BuildSubAutoBuild* live = self.Get()) {
+                    live->videoPending_ = false;
                     live->OnRvSuccess();
+                }
             },
-            nullptr);
+            [self] {
+                if (BuildSubAutoBuild* live = self.Get())
+                    live->videoPending_ = false;
+            });
     }
 }
 

@@ -47,4 +47,7 @@ class BuildSubAutoBuild : public engine::Component {
     void Awake() override;
     void OnEnable() override { UpdateWrenchCount(); }
     void OnDisable() override;
+
+  private:
+    bool videoPending_ = false;  // a "skin_tkrb" video is on its way
 };

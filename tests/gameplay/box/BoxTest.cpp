@@ -103,7 +103,11 @@ TEST_F(BoxTest, FoamTapsBeforeTheSolveFailAndCountNothing) {
     EXPECT_EQ(scene.moves, moves);
     EXPECT_EQ(scene.Plays("StyroFail"), 2);
     EXPECT_EQ(scene.Haptics(engine::HapticType::LightImpact), 2);
-    EXPECT_EQ(box->styro->redBlink->triggerCount, 2);
+    EXPECT_TRUE(box->styro->redBlink->Active()) << "the foam blinks";
+    EXPECT_EQ(box->styro->mesh->material()->color(), engine::Color::kRed) << "red";
+    scene.world.Frames(30);
+    EXPECT_FALSE(box->styro->redBlink->Active());
+    EXPECT_NE(box->styro->mesh->material()->color(), engine::Color::kRed) << "its own look again";
 }
 
 TEST_F(BoxTest, ThreeFoamTapsAfterTheSolveOpenTheBox) {

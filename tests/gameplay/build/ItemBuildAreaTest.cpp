@@ -171,6 +171,39 @@ TEST_F(ItemBuildAreaTest, APartWithoutASlotWaitsWhileTheSlotsOfferTheirActions) 
     EXPECT_EQ(r.states.size(), 3u) << "no placed part reported for the waiting one";
 }
 
+// One widget per slot, however often the overlay is given the slots; a stash
+// keeps what each widget showed (sell or discard, unlock, nothing), and a
+// second stash in a row keeps nothing.
+TEST_F(ItemBuildAreaTest, TheOverlayStashesAndRestoresEachWidgetsAction) {
+    BuildAreaRun& r = Start();
+    FillOpenSlots();
+    r.Place("Sofa_Base");
+    r.world.Frames(30);
+    auto* overlay = r.ui->GetOverlay<BuildOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->Init(r.area->Slots());
+    EXPECT_EQ(overlay->gameObject().GetComponentsInChildren<BuildSlotUi>().size(),
+              r.area->Slots().size());
+    const auto shown = [&r] {
+        Names names;
+        for (int i = 0; i < 5; ++i)
+            names.push_back(r.ShownAction(i));
+        return names;
+    };
+    const Names before = shown();
+    ASSERT_EQ(before, (Names{"Discard", "Discard", "Discard", "Unlock", ""}));
+
+    overlay->StashAndHideAllActions();
+    EXPECT_EQ(shown(), Names(5, ""));
+    overlay->ShowStashedStateAllActions();
+    EXPECT_EQ(shown(), before);
+
+    overlay->StashAndHideAllActions();
+    overlay->StashAndHideAllActions();
+    overlay->ShowStashedStateAllActions();
+    EXPECT_EQ(shown(), Names(5, "")) << "the second stash found everything hidden";
+}
+
 struct ActionCase {
     const char* name;
     bool sellInBuild;
@@ -420,6 +453,27 @@ TEST_F(AutoBuildTapTest, AWaitingPartTakesTheSlotThatWasAutoBuilt) {
     EXPECT_EQ(r.Saved(1), Record("Item_Sofa", {0}));
     EXPECT_EQ(r.save->Wrenches(), 1);
     EXPECT_EQ(r.Plays("ItemBuildFirst"), 4);
+}
+
+// The waiting sofa is whole in the emptied slot: it is kept for its own
+// show, which the level loop asks for once the auto-built item is dealt with.
+TEST_F(AutoBuildTapTest, AWaitingPartThatCompletesItsItemIsHandedOverAfterwards) {
+    BuildAreaRun& r = Start();
+    FillOpenSlots();
+    r.Place("Sofa_Base");
+    r.world.Frames(30);
+    r.save->AddWrench(1);
+    r.ui->ShowOverlay<AutoBuildOverlay>();
+    Tap(ScreenPointOf(1));
+    ASSERT_TRUE(r.Settle());
+    r.world.Frames(60);
+    ASSERT_TRUE(r.Slot(1)->IsDone());
+    Item* sofa = r.Slot(1)->GetItem();
+    EXPECT_NE(sofa->transform().parent(), &r.level->transform()) << "not shown yet";
+    EXPECT_TRUE(r.area->HandOverHeldItem());
+    r.world.Frames(2);
+    EXPECT_EQ(sofa->transform().parent(), &r.level->transform()) << "the level shows it";
+    EXPECT_FALSE(r.area->HandOverHeldItem()) << "once";
 }
 
 TEST_F(AutoBuildTapTest, ClosingAutoBuildBringsTheStashedActionsBack) {

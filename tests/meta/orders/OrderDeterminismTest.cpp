@@ -52,8 +52,8 @@ TEST_F(OrderDeterminismTest, TheFirstFreeOrdersDeliverTheScriptedPartsInTurn) {
     };
     const Case cases[] = {
         {0, {"CoffeeTable_Top", "CoffeeTable_LegsLeft", "CoffeeTable_LegsRight"}},
-        {1, {"FloorLamp_Base", "FloorLamp_Pole", "FloorLamp_Shade"}},
-        {2, {"Rug_Mat", "Rug_Fringe", "Armchair_Base"}},
+        {1, {"FloorLamp_Base", "FloorLamp_Pole", "CoinGems_Heap"}},
+        {2, {"FloorLamp_Shade", "Wrench_Handle", "Rug_Mat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.taken);

@@ -11,6 +11,7 @@
 #include "gameplay/build/BuildOverlay.h"
 #include "gameplay/fx/IngameTapTutorial.h"
 #include "meta/challenges/ChallengeOverlay.h"
+#include "meta/challenges/ChallengePlayOverlay.h"
 #include "meta/offers/OfferOverlay.h"
 #include "meta/prizes/TokenCounter.h"
 #include "meta/screens/BoxCoinOverlay.h"
@@ -51,7 +52,7 @@ void ExpectShownAsOverlay(Tavrel::Base::UiManager& ui) {
 }
 
 TEST_F(ScreenTemplatesTest, EveryScreenHasOneTemplateAndShows) {
-    EXPECT_EQ(collection->panels.size(), 13u);
+    EXPECT_EQ(collection->panels.size(), 14u);
     for (const auto& ref : collection->panels) {
         ASSERT_NE(ref.Get(), nullptr);
         EXPECT_TRUE(ref->gameObject().IsTemplate());
@@ -68,6 +69,7 @@ TEST_F(ScreenTemplatesTest, EveryScreenHasOneTemplateAndShows) {
     ExpectShownAsOverlay<ExitGameOverlay>(*ui);
     ExpectShownAsOverlay<ChallengeOverlay>(*ui);
     ExpectShownAsOverlay<AutoBuildOverlay>(*ui);
+    ExpectShownAsOverlay<ChallengePlayOverlay>(*ui);
     ExpectShownAsOverlay<BuildOverlay>(*ui);
     ExpectShownAsOverlay<OfferOverlay>(*ui);
     ExpectShownAsOverlay<TutorialTapOverlay>(*ui);
