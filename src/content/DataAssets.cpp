@@ -48,6 +48,9 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     out.library = std::make_shared<AssetLibrary>();
     out.boxSignals.foldStarted = std::make_shared<BoxPartEvent>();
     out.boxSignals.move = std::make_shared<Tavrel::Base::BoolValue>();
+    out.boxSignals.ripTarget = std::make_shared<Tavrel::Base::PositionAndRotationValue>();
+    out.boxSignals.ripZoomIn = std::make_shared<Tavrel::Base::FloatValue>();
+    out.boxSignals.ripZoomOut = std::make_shared<Tavrel::Base::FloatValue>();
     out.variables = std::make_shared<Variables>();
     out.itemDB = out.variables->itemDB;
     out.boxDB = out.variables->boxDB;

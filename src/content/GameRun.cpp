@@ -69,6 +69,7 @@ int RunGame(const RunOptions& options) {
     }
     if (entered && options.levels > 0 && !g_quitRequested) {
         AutoPlayer player(world, assets->data);
+        player.SetMeetReport([](const std::string& line) { std::cout << line << std::endl; });
         const int played = player.Play(
             options.levels,
             [](const LevelLine& line) { std::cout << FormatLevelLine(line) << std::endl; },

@@ -58,6 +58,10 @@ class AutoPlayer {
 
     // Why the last Play stopped short; empty when it played every level.
     const std::string& StopReason() const { return stopReason_; }
+    // Told once per kind of box part, the first time the player taps one.
+    void SetMeetReport(std::function<void(const std::string&)> report) {
+        solver_.onMeet = std::move(report);
+    }
 
   private:
     // One step of the player's attention: true when it did something.
