@@ -259,26 +259,33 @@ struct Builder {
         joint->transform().SetLocalPosition({s.centerX, 0.0f, SlabCenterZ(s)});
     }
 
-    // A loose side standing in a wall's place: no hinge, no member of the tree.
-    std::optional<BuiltSide> BuildLooseWall(const std::string& id, const engine::Vector3& position,
-                                            float zTurn, float width) {
+    // A slab standing unhinged in a wall's place, part of the bottom's object.
+    BuiltSide StandingWall(const std::string& id, const std::string& objectName,
+                           const engine::Vector3& position, float zTurn, float width, int layer) {
         BuiltSide s;
         s.id = id;
         s.wall = true;
-        s.side = world.CreateObject(id, result.bottom);
+        s.side = world.CreateObject(objectName, result.bottom);
         s.side->transform().SetLocalPosition(position);
         s.side->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, zTurn) *
                                              engine::Euler(90.0f, 0.0f, 0.0f));
         s.hinge = s.side;
         s.width = width;
         s.length = d.size.y;
-        AddSlab(s, "box_base", Layers::BoxSide);
+        AddSlab(s, "box_base", layer);
+        result.sides.emplace(id, s.side);
+        return s;
+    }
+
+    // A loose side standing in a wall's place: no hinge, no member of the tree.
+    std::optional<BuiltSide> BuildLooseWall(const std::string& id, const engine::Vector3& position,
+                                            float zTurn, float width) {
+        const BuiltSide s = StandingWall(id, id, position, zTurn, width, Layers::BoxSide);
         auto* side = s.side->AddComponent<BoxSideFree>();
         side->id = id;
         side->mesh =
             engine::Ref<engine::MeshRenderer>(s.meshObject->GetComponent<engine::MeshRenderer>());
         Wire(*side);
-        result.sides.emplace(id, s.side);
         return std::nullopt;  // nothing hangs on it
     }
 
@@ -322,19 +329,7 @@ struct Builder {
             return s;
         }
         // A fixed wall is part of the bottom: it blocks taps but takes no part in the rules.
-        BuiltSide s;
-        s.id = id;
-        s.wall = true;
-        s.side = world.CreateObject(id + "_Wall", result.bottom);
-        s.side->transform().SetLocalPosition(position);
-        s.side->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, zTurn) *
-                                             engine::Euler(90.0f, 0.0f, 0.0f));
-        s.hinge = s.side;
-        s.width = width;
-        s.length = d.size.y;
-        AddSlab(s, "box_base", Layers::BoxPartTouch);
-        result.sides.emplace(id, s.side);
-        return s;
+        return StandingWall(id, id + "_Wall", position, zTurn, width, Layers::BoxPartTouch);
     }
 
     // A flap hung on an edge of `parent`, without its own children yet.

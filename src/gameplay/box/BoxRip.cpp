@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kBendRegion = 0.38f;
 constexpr float kLiftSeconds = 0.1f;
 constexpr float kPauseSeconds = 0.01f;
 constexpr float kZoomInSeconds = 0.1f;
@@ -147,17 +146,9 @@ engine::Routine BoxRip::TearCo() {
     }
     LevelModeLink::CutTo(LevelModeLink::Current(), "RipCam");
 
-    auto* host = gameObject().AddComponent<engine::MeshModifierHost>();
-    auto* bend = gameObject().AddComponent<engine::BendModifier>();
-    bend->limitFrom = 0.0f;
-    bend->limitTo = kBendRegion;
-    bend->axis = engine::BendModifier::Axis::Z;
-    bend->direction = bendDirection;
-    bend->gizmoPos = engine::kVector3Zero;
-    bend->updateEveryFrame = true;
-    host->MeshChanged();
-    const engine::Ref<engine::MeshModifierHost> hostRef(host);
-    const engine::Ref<engine::BendModifier> bendRef(bend);
+    const PartFx::PeelBend bending = PartFx::AddPeelBend(gameObject(), bendDirection);
+    const engine::Ref<engine::MeshModifierHost> hostRef = bending.host;
+    const engine::Ref<engine::BendModifier> bendRef = bending.bend;
 
     co_await engine::EndOfFrame{};
     if (engine::MeshModifierHost* h = hostRef.Get())

@@ -83,16 +83,7 @@ void BoxSide::SetMaterials(ItemGroupDefinition& group) {
 
 void BoxSide::SetInteractable(bool interactable) {
     BoxPart::SetInteractable(interactable);
-    if (interactable) {
-        if (!touchCollider)
-            touchCollider = CreateTouchCollider();
-        CreateSelectable(true);
-        SetSelectableEnabled(true);
-    } else {
-        if (engine::MeshCollider* touch = touchCollider.Get())
-            touch->SetEnabled(false);
-        SetSelectableEnabled(false);
-    }
+    SetTouchable(touchCollider, interactable);
 }
 
 bool BoxSide::OnTap(const engine::Vector3& tapPosition, engine::Collider* /*tapCollider*/) {

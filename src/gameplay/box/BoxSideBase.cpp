@@ -67,6 +67,19 @@ engine::Ref<engine::MeshCollider> BoxSideBase::CreateTouchCollider() {
     return engine::Ref<engine::MeshCollider>(shape);
 }
 
+void BoxSideBase::SetTouchable(engine::Ref<engine::MeshCollider>& touch, bool interactable) {
+    if (interactable) {
+        if (!touch)
+            touch = CreateTouchCollider();
+        CreateSelectable(true);
+        SetSelectableEnabled(true);
+    } else {
+        if (engine::MeshCollider* shape = touch.Get())
+            shape->SetEnabled(false);
+        SetSelectableEnabled(false);
+    }
+}
+
 engine::Bounds BoxSideBase::WorldBounds() const {
     const engine::MeshRenderer* renderer = mesh.Get();
     return renderer != nullptr ? renderer->bounds() : engine::Bounds();

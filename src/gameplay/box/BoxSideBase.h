@@ -109,6 +109,9 @@ class BoxSideBase : public BoxPart {
     // The "_touch" collider on the tap layer under the mesh's object, carrying
     // the side's mesh; null without a mesh.
     engine::Ref<engine::MeshCollider> CreateTouchCollider();
+    // On: the touch collider made the first time, an enabled selectable.
+    // Off: both switched off.
+    void SetTouchable(engine::Ref<engine::MeshCollider>& touch, bool interactable);
 
   private:
     bool Holds(const BoxPart& part, float facing, float depth) const;

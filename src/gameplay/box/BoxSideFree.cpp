@@ -55,18 +55,7 @@ void BoxSideFree::SetMaterials(ItemGroupDefinition& group) {
 
 void BoxSideFree::SetInteractable(bool interactable) {
     BoxPart::SetInteractable(interactable);
-    if (interactable) {
-        if (!touchCollider)
-            touchCollider = CreateTouchCollider();
-        if (engine::MeshCollider* touch = touchCollider.Get())
-            touch->SetEnabled(true);
-        CreateSelectable(true);
-        SetSelectableEnabled(true);
-    } else {
-        if (engine::MeshCollider* touch = touchCollider.Get())
-            touch->SetEnabled(false);
-        SetSelectableEnabled(false);
-    }
+    SetTouchable(touchCollider, interactable);
 }
 
 bool BoxSideFree::OnTap(const engine::Vector3& tapPosition, engine::Collider* /*tapCollider*/) {

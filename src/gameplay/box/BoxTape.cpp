@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr float kBendRegion = 0.38f;
 constexpr float kBendDirection = -90.0f;
 constexpr float kGizmoEnd = 0.2f;
 constexpr float kAngleSeconds = 0.2f;
@@ -178,17 +177,9 @@ engine::Routine BoxTape::PeelCo() {
     GameFx::PlaySound("TapeStart");
     LevelModeLink::CutTo(LevelModeLink::Current(), "RipCam");
 
-    auto* host = gameObject().AddComponent<engine::MeshModifierHost>();
-    auto* bend = gameObject().AddComponent<engine::BendModifier>();
-    bend->limitFrom = 0.0f;
-    bend->limitTo = kBendRegion;
-    bend->axis = engine::BendModifier::Axis::Z;
-    bend->direction = kBendDirection;
-    bend->gizmoPos = engine::kVector3Zero;
-    bend->updateEveryFrame = true;
-    host->MeshChanged();
-    const engine::Ref<engine::MeshModifierHost> hostRef(host);
-    const engine::Ref<engine::BendModifier> bendRef(bend);
+    const PartFx::PeelBend bending = PartFx::AddPeelBend(gameObject(), kBendDirection);
+    const engine::Ref<engine::MeshModifierHost> hostRef = bending.host;
+    const engine::Ref<engine::BendModifier> bendRef = bending.bend;
 
     co_await engine::EndOfFrame{};
     if (engine::MeshModifierHost* h = hostRef.Get())
