@@ -179,7 +179,7 @@ TEST_F(BoxSideFoldTest, AFoldStopsTheWobbleStillRunningOnItsHinge) {
     EXPECT_TRUE(scene.TapSide(*front).folded);
     EXPECT_FALSE(front->currentFailTween.IsActive()) << "only the fold turns the hinge";
     scene.Settle();
-    EXPECT_NEAR(front->HingeAngle(), BoxSide::kFoldedAngle, kAngleTolerance);
+    EXPECT_TRUE(front->IsFolded());
 }
 
 TEST_F(BoxSideFoldTest, ASecondTapDuringAFoldFailSwingPlaysNothing) {
