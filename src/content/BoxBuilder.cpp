@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/util/Layers.h"
+#include "content/BoxFasteners.h"
 #include "content/JsonFields.h"
 #include "content/ShapeContent.h"
 #include "data/items/Archetype.h"
@@ -18,6 +19,7 @@
 #include "engine/storage/JsonRead.h"
 #include "gameplay/box/BoxSide.h"
 #include "gameplay/box/BoxSideBottom.h"
+#include "gameplay/box/BoxSideFree.h"
 #include "gameplay/box/IgnorePartsBehaviour.h"
 #include "gameplay/box/Styrofoam.h"
 #include "gameplay/fx/BlinkFxColor.h"
@@ -155,8 +157,10 @@ WallDescription ReadWall(const nlohmann::json& in) {
             }
         }
     }
-    if (wall.kind == WallDescription::Kind::None && (wall.top || !wall.flaps.empty())) {
-        engine::ReportJsonProblem("a face without a wall carries no flaps; leaving them out");
+    if ((wall.kind == WallDescription::Kind::None || wall.kind == WallDescription::Kind::Loose) &&
+        (wall.top || !wall.flaps.empty())) {
+        engine::ReportJsonProblem(
+            "a face without a hinged or fixed wall carries no flaps; leaving them out");
         wall.top.reset();
         wall.flaps.clear();
     }
@@ -255,6 +259,36 @@ struct Builder {
         joint->transform().SetLocalPosition({s.centerX, 0.0f, SlabCenterZ(s)});
     }
 
+    // A slab standing unhinged in a wall's place, part of the bottom's object.
+    BuiltSide StandingWall(const std::string& id, const std::string& objectName,
+                           const engine::Vector3& position, float zTurn, float width, int layer) {
+        BuiltSide s;
+        s.id = id;
+        s.wall = true;
+        s.side = world.CreateObject(objectName, result.bottom);
+        s.side->transform().SetLocalPosition(position);
+        s.side->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, zTurn) *
+                                             engine::Euler(90.0f, 0.0f, 0.0f));
+        s.hinge = s.side;
+        s.width = width;
+        s.length = d.size.y;
+        AddSlab(s, "box_base", layer);
+        result.sides.emplace(id, s.side);
+        return s;
+    }
+
+    // A loose side standing in a wall's place: no hinge, no member of the tree.
+    std::optional<BuiltSide> BuildLooseWall(const std::string& id, const engine::Vector3& position,
+                                            float zTurn, float width) {
+        const BuiltSide s = StandingWall(id, id, position, zTurn, width, Layers::BoxSide);
+        auto* side = s.side->AddComponent<BoxSideFree>();
+        side->id = id;
+        side->mesh =
+            engine::Ref<engine::MeshRenderer>(s.meshObject->GetComponent<engine::MeshRenderer>());
+        Wire(*side);
+        return std::nullopt;  // nothing hangs on it
+    }
+
     // The wall of a face, hinged on the bottom or fixed to it; none for "none".
     std::optional<BuiltSide> BuildWall(BoxFace face, const WallDescription& wall) {
         const float w = d.size.x;
@@ -285,13 +319,9 @@ struct Builder {
         WallDescription::Kind kind = wall.kind;
         if (kind == WallDescription::Kind::None)
             return std::nullopt;
-        if (kind == WallDescription::Kind::Loose && !context.fasteners.contains("loose")) {
-            engine::ReportJsonProblem("the " + std::string(kFaceNames[static_cast<int>(face)]) +
-                                      " wall is loose, which needs the loose-side builder; "
-                                      "building it fixed");
-            kind = WallDescription::Kind::Fixed;
-        }
-        if (kind == WallDescription::Kind::Flap || kind == WallDescription::Kind::Loose) {
+        if (kind == WallDescription::Kind::Loose)
+            return BuildLooseWall(id, position, zTurn, width);
+        if (kind == WallDescription::Kind::Flap) {
             BuiltSide s = BuildFlap(*result.bottom, id, position, zTurn, 90.0f, true);
             s.width = width;
             s.length = d.size.y;
@@ -299,19 +329,7 @@ struct Builder {
             return s;
         }
         // A fixed wall is part of the bottom: it blocks taps but takes no part in the rules.
-        BuiltSide s;
-        s.id = id;
-        s.wall = true;
-        s.side = world.CreateObject(id + "_Wall", result.bottom);
-        s.side->transform().SetLocalPosition(position);
-        s.side->transform().SetLocalRotation(engine::Euler(0.0f, 0.0f, zTurn) *
-                                             engine::Euler(90.0f, 0.0f, 0.0f));
-        s.hinge = s.side;
-        s.width = width;
-        s.length = d.size.y;
-        AddSlab(s, "box_base", Layers::BoxPartTouch);
-        result.sides.emplace(id, s.side);
-        return s;
+        return StandingWall(id, id + "_Wall", position, zTurn, width, Layers::BoxPartTouch);
     }
 
     // A flap hung on an edge of `parent`, without its own children yet.
@@ -484,18 +502,7 @@ struct Builder {
             return;
         for (std::size_t i = 0; i < d.fasteners.size(); ++i) {
             const engine::JsonPlace place = engine::JsonPlace::Element(i);
-            const nlohmann::json& fastener = d.fasteners[i];
-            const auto kindMember = fastener.find("kind");
-            const std::string kind = kindMember != fastener.end() && kindMember->is_string()
-                                         ? kindMember->get<std::string>()
-                                         : std::string();
-            const auto builder = context.fasteners.find(kind);
-            if (builder == context.fasteners.end()) {
-                engine::ReportJsonProblem("no builder for the fastener kind \"" + kind +
-                                          "\"; leaving it out");
-                continue;
-            }
-            builder->second(world, result, fastener);
+            BuildFastener(world, result, context, d.fasteners[i], static_cast<int>(i));
         }
     }
 

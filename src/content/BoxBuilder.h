@@ -20,8 +20,10 @@
 //    "topOrder": ["left", "right", "front", "back"],  faces whose top flaps
 //                            overlap, lowest first: each lies on the ones before
 //                            it that it covers
-//    "fasteners": [{"kind": "tape" | "rip" | "strap" | "rope" | "peanuts", ...}]}
-//   wall: {"wall": "flap" (default) | "fixed" | "none" | "loose",
+//    "fasteners": [{"kind": "tape" | "sticker" | "rip" | "strap" | "rope" | "lid" |
+//                  "peanuts", ...}]}   (BoxFasteners.h)
+//   wall: {"wall": "flap" (default) | "fixed" | "none" | "loose" (a side without
+//          a hinge standing in the wall's place, outside the tree; no flaps),
 //          "top": flap,            the flap on the wall's top edge
 //          "flaps": [flap, ...]}   more flaps, on any edge ("left", "right"
 //                                  wings belong on the front and back walls,
@@ -37,9 +39,6 @@
 //                                  nested flaps: the parent's when in its plane)
 //          "ignores": ["<flap id>"],  parts that do not pin this flap's parent
 //          "flaps": [flap, ...]}
-// "loose" walls and the fasteners are built by their own builders (see
-// BoxBuildContext); without one they are reported and left out (a loose
-// wall is built fixed).
 
 #include <array>
 #include <functional>
@@ -52,6 +51,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/values/BoolValue.h"
+#include "base/values/FloatValue.h"
+#include "base/values/PositionAndRotationValue.h"
 #include "content/AssetLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -60,6 +61,7 @@
 #include "gameplay/box/Box.h"
 #include "gameplay/box/BoxPartEvent.h"
 #include "meta/house/RarityTag.h"
+#include "gameplay/startup/AudioSfx.h"
 
 class BoxSide;
 
@@ -120,8 +122,6 @@ struct BoxTemplate {
 struct BoxBuildContext {
     using CandidateBuilder = std::function<void(engine::World&, engine::Object& archetypeObject,
                                                 const std::string& archetypeId)>;
-    using FastenerBuilder =
-        std::function<void(engine::World&, BoxTemplate&, const nlohmann::json& fastener)>;
 
     AssetLibrary* library = nullptr;  // required
     // The shared assets every part of every box tells.
@@ -129,10 +129,15 @@ struct BoxBuildContext {
     std::shared_ptr<Tavrel::Base::BoolValue> onMove;
     // What the box's rarity tag spawn shows; none: no tag.
     engine::Ref<RarityTag> rarityTag;
+    // The rip view's look pose and zooms, shared with the cameras.
+    std::shared_ptr<Tavrel::Base::PositionAndRotationValue> ripTarget;
+    std::shared_ptr<Tavrel::Base::FloatValue> ripZoomIn;
+    std::shared_ptr<Tavrel::Base::FloatValue> ripZoomOut;
+    // The cut and untie sounds.
+    std::shared_ptr<AudioSfx> strapSfx;
+    std::shared_ptr<AudioSfx> ropeSfx;
     // Adds the archetype's candidate parts below its object; none when empty.
     CandidateBuilder addCandidates;
-    // By fastener kind ("tape", "rip", "strap", "rope", "peanuts", "loose").
-    std::map<std::string, FastenerBuilder> fasteners;
 };
 
 // Whether the entry describes the box's mechanics (it has "walls").

@@ -64,6 +64,11 @@ Box* BuildPlayableBox(engine::World& world, const nlohmann::json& in,
     context.onFoldStarted = signals.foldStarted;
     context.onMove = signals.move;
     context.rarityTag = catalog.rarityTag;
+    context.ripTarget = signals.ripTarget;
+    context.ripZoomIn = signals.ripZoomIn;
+    context.ripZoomOut = signals.ripZoomOut;
+    context.strapSfx = library.Sound("StrapCut");
+    context.ropeSfx = library.Sound("RopeUntie");
     context.addCandidates = [&archetypes, &catalog, &library](
                                 engine::World& w, engine::Object& holder, const std::string& id) {
         if (const auto model = archetypes.find(id); model != archetypes.end())

@@ -20,6 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/values/BoolValue.h"
+#include "base/values/FloatValue.h"
+#include "base/values/PositionAndRotationValue.h"
 #include "content/AssetLibrary.h"
 #include "content/ItemContent.h"
 #include "data/db/BoxDB.h"
@@ -40,6 +42,10 @@ struct BoxPartSignals {
     // and the special contents raise and the in-level panel hears.
     std::shared_ptr<TapTutorialEvent> showTutorial;
     std::shared_ptr<TapTutorialEvent> hideTutorial;
+    // The rip view: the look pose and the zooms a tearing strip sets.
+    std::shared_ptr<Tavrel::Base::PositionAndRotationValue> ripTarget;
+    std::shared_ptr<Tavrel::Base::FloatValue> ripZoomIn;
+    std::shared_ptr<Tavrel::Base::FloatValue> ripZoomOut;
 };
 
 // The box templates by id.

@@ -52,6 +52,9 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
     out.boxSignals.move = std::make_shared<Tavrel::Base::BoolValue>();
     out.boxSignals.showTutorial = std::make_shared<TapTutorialEvent>();
     out.boxSignals.hideTutorial = std::make_shared<TapTutorialEvent>();
+    out.boxSignals.ripTarget = std::make_shared<Tavrel::Base::PositionAndRotationValue>();
+    out.boxSignals.ripZoomIn = std::make_shared<Tavrel::Base::FloatValue>();
+    out.boxSignals.ripZoomOut = std::make_shared<Tavrel::Base::FloatValue>();
     out.variables = std::make_shared<Variables>();
     out.itemDB = out.variables->itemDB;
     out.boxDB = out.variables->boxDB;

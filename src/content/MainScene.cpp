@@ -48,6 +48,7 @@
 #include "gameplay/camera/IngameCam.h"
 #include "gameplay/fx/FreePartBounce.h"
 #include "gameplay/fx/TapTutorialEvent.h"
+#include "gameplay/input/FingoDragMoveOrbitalCamera.h"
 #include "gameplay/input/FingoDragQuaternion.h"
 #include "gameplay/level/GameState.h"
 #include "gameplay/level/ItemEvent.h"
@@ -258,7 +259,7 @@ engine::VirtualCamera* AddCamera(engine::World& world, CameraSystem& system, con
 }
 
 void BuildCameras(engine::World& world, Object& modeObject, LevelMode& mode,
-                  const SceneValues& values) {
+                  const SceneValues& values, const BoxPartSignals& signals) {
     Object* target = world.CreateObject("PuzzleCamTarget", &modeObject);
     mode.puzzleCamTarget = Ref<engine::Transform>(&target->transform());
     // The puzzle cameras rise with the target and keep the box in the centre.
@@ -274,17 +275,31 @@ void BuildCameras(engine::World& world, Object& modeObject, LevelMode& mode,
     auto* system = systemObject->AddComponent<CameraSystem>();
     AddCamera(world, *system, "StandardCam", {0.0f, 7.0f, -9.0f}, {0.0f, 0.0f, 0.5f}, 50.0f);
     AddCamera(world, *system, "BoxQueueCam", {0.0f, 6.0f, -5.0f}, {0.0f, 0.0f, 3.0f}, 50.0f);
+    // The rip view looks where a tearing strip tells it to.
+    Object* ripLook = world.CreateObject("RipCamLookAt", &modeObject);
+    ripLook->SetActive(false);
+    ripLook->AddComponent<Tavrel::Base::PositionAndRotationUpdater>()->positionAndRotation =
+        signals.ripTarget;
+    ripLook->SetActive(true);
     for (const char* name : {"PuzzleCam", "RipCam"}) {
+        const bool rip = std::string_view(name) == "RipCam";
         engine::VirtualCamera* camera =
             AddCamera(world, *system, name, {0.0f, 3.5f, -3.0f}, {0.0f, 0.2f, 0.0f}, 40.0f);
         camera->follow = mode.puzzleCamTarget;
-        camera->lookAt = Ref<engine::Transform>(&puzzleLook->transform());
+        camera->lookAt =
+            Ref<engine::Transform>(rip ? &ripLook->transform() : &puzzleLook->transform());
+        if (!rip)
+            camera->gameObject().AddComponent<FingoDragMoveOrbitalCamera>();
         auto* transposer = camera->gameObject().AddComponent<engine::Transposer>();
         transposer->followOffset = {0.0f, 0.0f, -3.0f};
         auto* ingame = camera->gameObject().AddComponent<IngameCam>();
         ingame->virtualCamera = Ref<engine::VirtualCamera>(camera);
         ingame->transposer = Ref<engine::Transposer>(transposer);
         ingame->followerOffsetStd = transposer->followOffset;
+        Listen<Tavrel::Base::FloatValueListener>(camera->gameObject(), signals.ripZoomIn, ingame,
+                                                 &IngameCam::DoRipZoomIn);
+        Listen<Tavrel::Base::FloatValueListener>(camera->gameObject(), signals.ripZoomOut, ingame,
+                                                 &IngameCam::DoRipZoomOut);
     }
     AddCamera(world, *system, "NineSlotCam", {6.0f, 4.0f, -5.0f}, {6.0f, 1.0f, 0.0f}, 50.0f);
     AddCamera(world, *system, "HouseCam", {0.0f, 5.0f, -11.0f}, {0.0f, 1.5f, 0.0f}, 50.0f);
@@ -422,6 +437,11 @@ Level* BuildLevel(engine::World& world, Object& modeObject, const GameAssets& as
     ground->AddComponent<engine::BoxCollider>()->SetSize({200.0f, 1.0f, 200.0f});
 
     BuildCollectableWalls(world);
+    // What is cut or flung off the box falls through the box onto the floor.
+    for (const int layer : {Layers::BoxSide.index, Layers::BoxPartTouch.index,
+                            Layers::Styrofoam.index, Layers::Rope.index, Layers::Peanut.index}) {
+        engine::Physics::IgnoreLayerCollision(Layers::BoxSideOff, layer);
+    }
 
     Object* floor = world.CreateObject("FloorHighlight", levelObject);
     auto* floorRenderer = floor->AddComponent<engine::MeshRenderer>();
@@ -457,7 +477,9 @@ LevelMode* BuildLevelMode(engine::World& world, const GameAssets& assets,
     Listen<ItemEventListener>(*modeObject, values.itemSell, mode, &LevelMode::SellItem);
     Listen<RoomEventListener>(*modeObject, values.roomUpgraded, mode, &LevelMode::OnRoomUpgraded);
 
-    BuildCameras(world, *modeObject, *mode, values);
+    Listen<Tavrel::Base::PositionAndRotationValueListener>(
+        *modeObject, assets.data.boxSignals.ripTarget, mode, &LevelMode::OnRipStarted);
+    BuildCameras(world, *modeObject, *mode, values, assets.data.boxSignals);
     mode->level = Ref<Level>(BuildLevel(world, *modeObject, assets, values));
     mode->toHouseTransition = Ref<ToHouseTransition>(BuildToHouseTransition(world, modeObject));
     return mode;

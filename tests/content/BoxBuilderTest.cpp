@@ -14,8 +14,16 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/storage/JsonRead.h"
 #include "gameplay/box/BoxFixtures.h"
+#include "gameplay/box/BoxGroupSticker.h"
+#include "gameplay/box/BoxPartRope.h"
+#include "gameplay/box/BoxPartStrap.h"
+#include "gameplay/box/BoxRip.h"
+#include "gameplay/box/BoxSideFree.h"
+#include "gameplay/box/BoxSingleSticker.h"
+#include "gameplay/box/BoxTape.h"
 #include "gameplay/box/BoxTestSupport.h"
 #include "gameplay/box/IgnorePartsBehaviour.h"
+#include "gameplay/box/Peanut.h"
 
 namespace {
 
@@ -203,9 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"two flaps of one name",
                 R"("walls": {"front": {"top": {"id": "Same"}}, "back": {"top": {"id": "Same"}}})"},
         BadCase{"wings on a side wall", R"("walls": {"left": {"flaps": [{"edge": "left"}]}})"},
-        BadCase{"a loose wall without its builder", R"("walls": {"front": {"wall": "loose"}})"},
-        BadCase{"a fastener without its builder",
-                R"("walls": {}, "fasteners": [{"kind": "tape"}])"},
+        BadCase{"a loose wall carrying flaps",
+                R"("walls": {"front": {"wall": "loose", "top": {}}})"},
+        BadCase{"a fastener of no known kind", R"("walls": {}, "fasteners": [{"kind": "glue"}])"},
+        BadCase{"a tape over a side that is not there",
+                R"("walls": {}, "fasteners": [{"kind": "tape", "on": ["Front_Top"]}])"},
+        BadCase{
+            "a tape across sides facing different ways",
+            R"("walls": {"front": {"top": {}}}, "fasteners": [{"kind": "tape", "on": ["Front_Top", "Front"]}])"},
+        BadCase{"a strap around the up axis",
+                R"("walls": {}, "fasteners": [{"kind": "strap", "axis": "y"}])"},
         BadCase{"top flaps stacked beyond the contact reach",
                 R"("walls": {"front": {"top": {"length": 1}}, "back": {"top": {"length": 1}},
                              "left": {"top": {"length": 1}}, "right": {"top": {"length": 1}}},
@@ -218,23 +233,36 @@ TEST(BoxBuilder, AWellFormedDescriptionReportsNothing) {
     EXPECT_EQ(Problems(scene, box_test::SegmentsBox(true)), 0);
 }
 
-TEST(BoxBuilder, FastenersAreHandedToTheirBuilders) {
+TEST(BoxBuilder, EveryKindOfFastenerBuildsItsPart) {
     BoxScene scene;
-    content::BoxBuildContext context = scene.BuildContext();
-    std::vector<std::string> built;
-    context.fasteners["tape"] = [&](engine::World&, content::BoxTemplate& box,
-                                    const nlohmann::json& fastener) {
-        ASSERT_NE(box.root, nullptr);
-        EXPECT_TRUE(box.sides.contains("Front_Top"));
-        built.push_back(fastener.value("over", std::string()));
-    };
-    context.fasteners["loose"] = [&](engine::World&, content::BoxTemplate&, const nlohmann::json&) {
-    };
     const nlohmann::json description = box_test::Describe(
-        R"("walls": {"front": {"top": {}}, "back": {"wall": "loose"}},
-           "fasteners": [{"kind": "tape", "over": "Front_Top"}])");
-    EXPECT_EQ(Problems(scene, description, context), 0);
-    EXPECT_EQ(built, std::vector<std::string>{"Front_Top"});
+        R"("walls": {"front": {"top": {}}, "back": {"top": {}}, "left": {"wall": "loose"}},
+           "topOrder": ["front", "back"],
+           "fasteners": [{"kind": "tape", "on": ["Front_Top", "Back_Top"]},
+                         {"kind": "sticker", "sticker": "group", "on": ["Front"]},
+                         {"kind": "sticker", "on": ["Back"]},
+                         {"kind": "rip", "on": ["Front_Top", "Back_Top"], "pieces": 4},
+                         {"kind": "strap", "axis": "x", "buckle": "front"},
+                         {"kind": "rope", "axis": "z"},
+                         {"kind": "lid"},
+                         {"kind": "peanuts", "rows": 2, "columns": 3}])");
+    EXPECT_EQ(Problems(scene, description), 0);
+    Box* box = scene.BuildTemplate(description);
+    ASSERT_NE(box, nullptr);
+    const engine::Object& root = box->gameObject();
+    EXPECT_EQ(root.GetComponentsInChildren<BoxTape>(true).size(), 3u);
+    EXPECT_EQ(root.GetComponentsInChildren<BoxGroupSticker>(true).size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<BoxSingleSticker>(true).size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<BoxRip>(true).size(), 4u) << "one per piece";
+    EXPECT_EQ(root.GetComponentsInChildren<BoxPartStrap>(true).size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<BoxPartRope>(true).size(), 1u);
+    EXPECT_EQ(root.GetComponentsInChildren<BoxSideFree>(true).size(), 2u)
+        << "the loose wall and the lid";
+    EXPECT_EQ(root.GetComponentsInChildren<Peanut>(true).size(), 6u);
+    for (const BoxPartStrap* strap : root.GetComponentsInChildren<BoxPartStrap>(true)) {
+        ASSERT_NE(strap->opening.Get(), nullptr);
+        EXPECT_EQ(strap->opening->gameObject().layer(), Layers::BoxPartTouch);
+    }
 }
 
 }  // namespace

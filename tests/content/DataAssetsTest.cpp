@@ -227,7 +227,8 @@ TEST_F(DataAssetsTest, TuningEnvironmentsAndEconomyComeFromTheirFiles) {
     for (const auto& sound : data.library->Sounds())
         sounds.insert(sound->name);
     EXPECT_EQ(sounds, (std::set<std::string>{"BoxDropOff", "CollectablePickup", "ItemReveal",
-                                             "ItemTagSpawn", "RoomComplete"}))
+                                             "ItemTagSpawn", "RoomComplete", "RopeUntie",
+                                             "StrapCut"}))
         << "the sounds the registry must learn";
     ASSERT_NE(variables.house.grayscaleShader, nullptr);
     EXPECT_EQ(data.economy->RoomPackPrice(ItemGroupDefinition::PriceTier::Expensive), 600);

@@ -20,9 +20,19 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/tween/TweenSystem.h"
 #include "gameplay/box/Box.h"
+#include "gameplay/box/BoxGroupSticker.h"
+#include "gameplay/box/BoxPartRope.h"
+#include "gameplay/box/BoxPartStrap.h"
+#include "gameplay/box/BoxRip.h"
 #include "gameplay/box/BoxSide.h"
+#include "gameplay/box/BoxSideBottom.h"
+#include "gameplay/box/BoxSideFree.h"
+#include "gameplay/box/BoxSingleSticker.h"
+#include "gameplay/box/BoxTape.h"
+#include "gameplay/box/PeanutBox.h"
 #include "gameplay/box/Styrofoam.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/LevelMode.h"
 
 namespace content {
 
@@ -130,6 +140,43 @@ std::optional<engine::Vector2> BoxSolver::VisiblePoint(const BoxSide& side) cons
     return VisiblePoint(*touch, touch->transform(), local.center, local.Size());
 }
 
+std::optional<engine::Vector2> BoxSolver::VisiblePointOf(const engine::Collider* target) const {
+    if (target == nullptr || !target->isActiveAndEnabled())
+        return std::nullopt;
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(target))
+        return VisiblePoint(*box, box->transform(), box->center(), box->size());
+    if (const auto* shape = dynamic_cast<const engine::MeshCollider*>(target)) {
+        if (shape->sharedMesh() == nullptr)
+            return std::nullopt;
+        const engine::Bounds local = shape->sharedMesh()->bounds;
+        return VisiblePoint(*shape, shape->transform(), local.center, local.Size());
+    }
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> BoxSolver::TapPoint(const BoxPart& part) const {
+    if (const auto* side = dynamic_cast<const BoxSide*>(&part))
+        return VisiblePoint(*side);
+    if (const auto* loose = dynamic_cast<const BoxSideFree*>(&part))
+        return VisiblePointOf(loose->touchCollider.Get());
+    if (const auto* tape = dynamic_cast<const BoxTape*>(&part))
+        return VisiblePointOf(tape->touchCollider.Get());
+    if (const auto* rip = dynamic_cast<const BoxRip*>(&part)) {
+        if (!rip->selectable)
+            return std::nullopt;  // a piece: the strip takes the taps
+        return VisiblePointOf(rip->GetComponentInChildren<engine::MeshCollider>());
+    }
+    if (const auto* strap = dynamic_cast<const BoxPartStrap*>(&part))
+        return VisiblePointOf(strap->opening.Get());
+    if (const auto* rope = dynamic_cast<const BoxPartRope*>(&part)) {
+        const engine::Transform* knot = rope->knot.Get();
+        return knot != nullptr
+                   ? VisiblePointOf(knot->gameObject().GetComponent<engine::BoxCollider>())
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<engine::Vector2> BoxSolver::VisiblePoint(const Styrofoam& foam) const {
     const auto* box = foam.GetComponent<engine::BoxCollider>();
     if (box == nullptr || !box->isActiveAndEnabled())
@@ -140,13 +187,13 @@ std::optional<engine::Vector2> BoxSolver::VisiblePoint(const Styrofoam& foam) co
 // ---------------------------------------------------------------- acting
 
 TapResult BoxSolver::Tap(const engine::Vector2& screen) {
-    const int foldsBefore = foldStarted_ ? foldsHeard_ : FoldedFlaps();
+    const int foldsBefore = Successes();
     const int movesBefore = move_ ? movesHeard_ : LevelMovesLeft();
     engine::Input::InjectTap(screen);
     world_.Frame();
     world_.Frame();
     TapResult result;
-    result.folded = foldStarted_ ? foldsHeard_ > foldsBefore : FoldedFlaps() > foldsBefore;
+    result.folded = Successes() > foldsBefore;
     // Without the move value the level's count tells, until it stops at zero;
     // a fold is a move in any case.
     result.moved =
@@ -160,6 +207,15 @@ bool BoxSolver::IsAtRest() const {
     const engine::TweenSystem& tweens = world_.GetSystem<engine::TweenSystem>();
     for (const Box* box : world_.FindObjectsOfType<Box>()) {
         if (tweens.IsMovingBelow(box->transform()))
+            return false;
+    }
+    // A peel or tear releases what lies under it only as it goes.
+    for (const BoxTape* tape : world_.FindObjectsOfType<BoxTape>()) {
+        if (tape->IsFolded())
+            return false;
+    }
+    for (const BoxRip* rip : world_.FindObjectsOfType<BoxRip>()) {
+        if (rip->IsFolded())
             return false;
     }
     if (const engine::Camera* camera = engine::Camera::main()) {
@@ -220,32 +276,46 @@ SolveResult BoxSolver::Solve(Box& box, bool reverseOrder) {
         const Box* current = target.Get();
         if (current == nullptr || current->IsSolved())
             break;
-        std::vector<engine::Ref<BoxSide>> sides;
-        for (BoxSide* side : current->gameObject().GetComponentsInChildren<BoxSide>())
-            sides.emplace_back(side);
-        if (reverseOrder)
-            std::reverse(sides.begin(), sides.end());
-        bool opened = false;
-        for (const engine::Ref<BoxSide>& ref : sides) {
-            const BoxSide* side = ref.Get();
-            if (side == nullptr || side->IsFolded())
+        // Sides first, then the fasteners.
+        std::vector<engine::Ref<BoxPart>> sides;
+        std::vector<engine::Ref<BoxPart>> fasteners;
+        for (BoxPart* part : current->gameObject().GetComponentsInChildren<BoxPart>()) {
+            if (dynamic_cast<BoxSideBottom*>(part) != nullptr)
                 continue;
-            const auto point = VisiblePoint(*side);
+            if (dynamic_cast<BoxSideBase*>(part) != nullptr)
+                sides.emplace_back(part);
+            else
+                fasteners.emplace_back(part);
+        }
+        if (reverseOrder) {
+            std::reverse(sides.begin(), sides.end());
+            std::reverse(fasteners.begin(), fasteners.end());
+        }
+        sides.insert(sides.end(), fasteners.begin(), fasteners.end());
+        bool opened = false;
+        for (const engine::Ref<BoxPart>& ref : sides) {
+            const BoxPart* part = ref.Get();
+            if (part == nullptr || part->IsFolded())
+                continue;
+            const auto point = TapPoint(*part);
             if (!point)
                 continue;
-            const std::string sideName = NameOf(*side);
+            const std::string partName = NameOf(*part);
+            Meet(*part, *current);
             const TapResult tap = Tap(*point);
             ++result.taps;
             result.settled = Settle() && result.settled;
             if (!tap.moved) {
                 ++result.missed;
-                engine::Log::Warning("The tap on " + sideName + " of " + name + " reached no part");
+                engine::Log::Warning("The tap on " + partName + " of " + name + " reached no part");
             }
             if (tap.folded) {
                 ++result.successes;
                 opened = true;
                 break;
             }
+            if (target.Get() == nullptr)
+                break;
         }
         if (opened) {
             fruitlessTurns = 0;
@@ -311,6 +381,38 @@ int BoxSolver::FoldedFlaps() const {
     const std::vector<BoxSide*> sides = world_.FindObjectsOfType<BoxSide>(true);
     return static_cast<int>(
         std::count_if(sides.begin(), sides.end(), [](const BoxSide* s) { return s->IsFolded(); }));
+}
+
+int BoxSolver::Successes() const {
+    if (const LevelMode* mode = world_.FindObjectOfType<LevelMode>(true))
+        return mode->tapCounterSuccess;
+    return foldStarted_ ? foldsHeard_ : FoldedFlaps();
+}
+
+void BoxSolver::Meet(const BoxPart& part, const Box& box) {
+    std::string kind = "flap";
+    if (dynamic_cast<const BoxSideFree*>(&part) != nullptr)
+        kind = "loose side";
+    else if (dynamic_cast<const BoxGroupSticker*>(&part) != nullptr)
+        kind = "group sticker";
+    else if (dynamic_cast<const BoxSingleSticker*>(&part) != nullptr)
+        kind = "single sticker";
+    else if (dynamic_cast<const BoxTape*>(&part) != nullptr)
+        kind = "tape";
+    else if (dynamic_cast<const BoxRip*>(&part) != nullptr)
+        kind = "rip strip";
+    else if (dynamic_cast<const BoxPartStrap*>(&part) != nullptr)
+        kind = "strap";
+    else if (dynamic_cast<const BoxPartRope*>(&part) != nullptr)
+        kind = "rope";
+    if (!kindsMet_.insert(kind).second || !onMeet)
+        return;
+    const std::string boxId = box.Id().Id();
+    std::string line = "first " + kind + ": " + NameOf(part) + " on " + boxId;
+    if (const auto* peanuts = box.GetComponentInChildren<PeanutBox>();
+        peanuts != nullptr && kindsMet_.insert("peanuts").second)
+        line += "\nfirst peanuts: " + NameOf(*peanuts) + " on " + boxId;
+    onMeet(line);
 }
 
 int BoxSolver::LevelMovesLeft() const {

@@ -10,8 +10,11 @@
 // Used by the flapjack executable and by the box tests, so that both play a
 // box the same way.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "base/values/BoolValue.h"
 #include "engine/core/World.h"
@@ -35,12 +38,12 @@ namespace content {
 // The outcome of one tap as the player sees it.
 struct TapResult {
     bool moved = false;   // a part took the tap (one move)
-    bool folded = false;  // a fold started in that tap: the tap succeeded
+    bool folded = false;  // the tap opened something (the level heard a success)
 };
 
 // What one Solve did.
 struct SolveResult {
-    int successes = 0;    // taps that started a fold
+    int successes = 0;    // taps that opened a part
     int taps = 0;         // every tap made on the box's flaps
     int missed = 0;       // taps that no part took (no move)
     int turns = 0;        // drags that turned the box
@@ -82,6 +85,11 @@ class BoxSolver {
     std::optional<engine::Vector2> VisiblePoint(const BoxSide& side) const;
     // Where the foam's box collider shows.
     std::optional<engine::Vector2> VisiblePoint(const Styrofoam& foam) const;
+    // Where a box or mesh collider shows; none while it is off or hidden.
+    std::optional<engine::Vector2> VisiblePointOf(const engine::Collider* target) const;
+    // Where the part takes its taps: a side's touch collider, a tape's, a
+    // strip's, a strap's buckle, a rope's knot.
+    std::optional<engine::Vector2> TapPoint(const BoxPart& part) const;
 
     // --- acting
     // One tap: injected, then two frames (down, then up and handled).
@@ -92,7 +100,8 @@ class BoxSolver {
     // `maxFrames` ran out first.
     bool Settle(int maxFrames = kSettleFrames);
     // No scripted finger is pending, no tween that ends by itself moves
-    // anything of a box in the scene, and the main camera is not blending.
+    // anything of a box in the scene, no tape or strip is still peeling or
+    // tearing, and the main camera is not blending.
     bool IsAtRest() const;
     // Turns the current box about its up axis by a drag across the lower
     // screen, clear of the UI: 20 pixels a frame, a quarter turn per 18
@@ -100,9 +109,10 @@ class BoxSolver {
     bool TurnBox(int frames = kQuarterTurnFrames);
 
     // --- playing
-    // Taps the flaps it sees (in hierarchy order, or reversed) until one
-    // opens, turning the box when nothing in view opens, until the box is
-    // solved or no side of it offers a flap that opens.
+    // Taps the parts it sees, sides before fasteners (each group in
+    // hierarchy order, or reversed), until one opens, turning the box when
+    // nothing in view opens, until the box is solved or no side of it offers
+    // a part that opens.
     SolveResult Solve(Box& box, bool reverseOrder = false);
     // Taps the foam of a solved box where it shows until the box has counted
     // the three taps that burst it; returns the taps made (0 for a box that
@@ -114,8 +124,13 @@ class BoxSolver {
     int FoldsHeard() const { return foldsHeard_; }
     int MovesHeard() const { return movesHeard_; }
 
+    // Told once per kind of part, the first time the player taps one.
+    std::function<void(const std::string&)> onMeet;
+
   private:
     int FoldedFlaps() const;
+    int Successes() const;
+    void Meet(const BoxPart& part, const Box& box);
     int LevelMovesLeft() const;
     float DragRow(float x0, float x1) const;
 
@@ -129,6 +144,7 @@ class BoxSolver {
     mutable bool warnedCoveredDrag_ = false;  // said once per solver
     int foldsHeard_ = 0;
     int movesHeard_ = 0;
+    std::set<std::string> kindsMet_;
 };
 
 }  // namespace content

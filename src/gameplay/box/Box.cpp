@@ -22,6 +22,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/TransformTweens.h"
+#include "gameplay/box/BoxGroupSticker.h"
 #include "gameplay/box/BoxPart.h"
 #include "gameplay/box/BoxSideBottom.h"
 #include "gameplay/box/LevelModeLink.h"
@@ -131,8 +132,11 @@ void Box::SetBoxMaterials(const std::shared_ptr<ItemGroupDefinition>& boxVisuals
         part->SetMaterials(*boxVisuals);
 }
 
-void Box::SetGroupStickers(const std::shared_ptr<ItemGroupDefinition>& /*stickerGroup*/) {
-    // Group stickers come with the fasteners; a box without any has nothing to dress.
+void Box::SetGroupStickers(const std::shared_ptr<ItemGroupDefinition>& stickerGroup) {
+    if (stickerGroup == nullptr)
+        return;
+    for (BoxGroupSticker* sticker : gameObject().GetComponentsInChildren<BoxGroupSticker>(true))
+        sticker->SetMaterials(*stickerGroup);
 }
 
 void Box::SetInteractable() {

@@ -5,6 +5,7 @@
 // into a fixed buffer of the caller.
 
 #include <span>
+#include <vector>
 
 #include "base/util/Box.h"
 #include "engine/physics/BoxCollider.h"
@@ -53,6 +54,29 @@ void ForEach(const engine::BoxCollider& collider, std::span<engine::Collider*> b
             continue;
         visit(contact);
     }
+}
+
+// The parts met through `collider` for which keep(const Contact&) holds,
+// appended to `out` (once per collider).
+template <class F>
+void Collect(const engine::BoxCollider& collider, std::span<engine::Collider*> buffer,
+             const BoxPart* self, std::vector<BoxPart*>& out, F&& keep) {
+    ForEach(collider, buffer, self, [&](const Contact& c) {
+        if (keep(c))
+            out.push_back(c.part);
+    });
+}
+
+// How many contacts of `collider` keep(const Contact&) holds for.
+template <class F>
+int Count(const engine::BoxCollider& collider, std::span<engine::Collider*> buffer,
+          const BoxPart* self, F&& keep) {
+    int count = 0;
+    ForEach(collider, buffer, self, [&](const Contact& c) {
+        if (keep(c))
+            ++count;
+    });
+    return count;
 }
 
 }  // namespace BoxContacts

@@ -10,6 +10,7 @@
 #include "data/tuning/Variables.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/deform/MeshModifier.h"
 #include "engine/fx/FeedbackSequence.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Scalar.h"
@@ -80,34 +81,9 @@ void BoxSide::SetMaterials(ItemGroupDefinition& group) {
     }
 }
 
-void BoxSide::CreateTouchCollider() {
-    engine::MeshRenderer* renderer = mesh.Get();
-    if (renderer == nullptr)
-        return;
-    engine::Object* touch =
-        gameObject().world().CreateObject(gameObject().name() + "_touch", &renderer->gameObject());
-    touch->SetLayer(Tavrel::Base::Layers::BoxPartTouch);
-    touch->transform().SetLocalPosition(engine::kVector3Zero);
-    touch->transform().SetLocalRotation(engine::kQuaternionIdentity);
-    auto* shape = touch->AddComponent<engine::MeshCollider>();
-    shape->SetConvex(true);
-    if (const engine::MeshFilter* filter = meshFilter.Get())
-        shape->SetSharedMesh(filter->sharedMesh());
-    touchCollider = engine::Ref<engine::MeshCollider>(shape);
-}
-
 void BoxSide::SetInteractable(bool interactable) {
     BoxPart::SetInteractable(interactable);
-    if (interactable) {
-        if (!touchCollider)
-            CreateTouchCollider();
-        CreateSelectable(true);
-        SetSelectableEnabled(true);
-    } else {
-        if (engine::MeshCollider* touch = touchCollider.Get())
-            touch->SetEnabled(false);
-        SetSelectableEnabled(false);
-    }
+    SetTouchable(touchCollider, interactable);
 }
 
 bool BoxSide::OnTap(const engine::Vector3& tapPosition, engine::Collider* /*tapCollider*/) {
@@ -169,6 +145,8 @@ bool BoxSide::TryFold(const engine::Vector3& tapPosition) {
 }
 
 void BoxSide::Fold(float timeScale) {
+    // A refusal still swinging would fight the fold over the hinge.
+    currentFailTween.Kill();
     state = State::Folded;
     if (engine::MeshCollider* touch = touchCollider.Get())
         touch->SetEnabled(false);
@@ -378,4 +356,36 @@ void BoxSide::DoHoldMove(float power) {
 void BoxSide::BlinkWrongOnSurface() {
     for (BoxSideBase* side : GetSidesOnSurface())
         side->PlayWrongFeedback(side->wrongFeedback.Get());
+}
+
+void BoxSide::DoBump(const std::vector<engine::Vector3>& positions) {
+    GameFx::PlaySound("FoldFailBob");
+    GameFx::PlayHaptic(Variables::HapticFail);
+    if (!bump) {
+        engine::MeshRenderer* renderer = mesh.Get();
+        if (renderer == nullptr)
+            return;
+        engine::Object& meshObject = renderer->gameObject();
+        auto* host = meshObject.AddComponent<engine::MeshModifierHost>();
+        bump = engine::Ref<BumpaBump>(meshObject.AddComponent<BumpaBump>());
+        host->MeshChanged();
+    }
+    BumpaBump* modifier = bump.Get();
+    modifier->updateEveryFrame = true;
+    modifier->SetEnabled(true);
+    modifier->SetPositions(positions);
+    const engine::AnimationCurve curve = vars().tryOpenEase;
+    const float length = AnimationCurveExtensions::GetMaxTime(curve);
+    const engine::Ref<BumpaBump> bumpRef = bump;
+    engine::TweenValue<float>(
+        0.0f, length, length,
+        [bumpRef, curve](const float& t) {
+            if (BumpaBump* b = bumpRef.Get())
+                b->amount = curve.Evaluate(t);
+        },
+        engine::Ref<engine::Entity>(this))
+        .OnComplete([bumpRef] {
+            if (BumpaBump* b = bumpRef.Get())
+                b->SetEnabled(false);
+        });
 }

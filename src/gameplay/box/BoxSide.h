@@ -21,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/box/BoxSideBase.h"
+#include "gameplay/box/BumpaBump.h"
 #include "gameplay/level/GameState.h"
 
 class BoxSide : public BoxSideBase {
@@ -59,6 +60,9 @@ class BoxSide : public BoxSideBase {
     void Hide();
     void OnFoldFailedCompleted() {}
     void OnSomeFoldOutStarted(BoxSide* /*otherSide*/) {}
+    // Dents the flap's mesh around the given points (mesh local space) along
+    // the tuning's try-open curve, with the fail sound and haptic.
+    void DoBump(const std::vector<engine::Vector3>& positions);
 
     // The signed turn of the hinge about its x axis, in degrees (-180, 180].
     float HingeAngle() const;
@@ -68,6 +72,7 @@ class BoxSide : public BoxSideBase {
     engine::Ref<engine::MeshRenderer> joint;    // authored: the hinge mesh
     engine::Ref<engine::Transform> rotateAxis;  // authored: the hinge
     std::shared_ptr<GameStateValue> gameState;  // authored; nothing reads it
+    engine::Ref<BumpaBump> bump;                // made by the first DoBump
     engine::Quaternion localRotationStart{1.0f, 0.0f, 0.0f, 0.0f};
     engine::Tween currentFailTween;  // the running fold-fail swing or hold wobble
     engine::Ref<engine::MeshCollider> touchCollider;
@@ -81,6 +86,5 @@ class BoxSide : public BoxSideBase {
     engine::Routine SetupCo();
     void SetHingeAngle(float degrees);
     void CoverWhatLiesBelow(float startAngle);
-    void CreateTouchCollider();
     void TurnAwayAndHide(float seconds);
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <deque>
 
+#include "base/util/Layers.h"
 #include "data/tuning/Variables.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/fx/FeedbackSequence.h"
 #include "engine/math/Vector.h"
 #include "gameplay/box/BoxContacts.h"
@@ -47,6 +49,35 @@ void BoxSideBase::Awake() {
     overlapHits.fill(nullptr);
     if (const Main* main = Main::Instance())
         variables = main->variables;
+}
+
+engine::Ref<engine::MeshCollider> BoxSideBase::CreateTouchCollider() {
+    engine::MeshRenderer* renderer = mesh.Get();
+    if (renderer == nullptr)
+        return {};
+    engine::Object* touch =
+        gameObject().world().CreateObject(gameObject().name() + "_touch", &renderer->gameObject());
+    touch->SetLayer(Tavrel::Base::Layers::BoxPartTouch);
+    touch->transform().SetLocalPosition(engine::kVector3Zero);
+    touch->transform().SetLocalRotation(engine::kQuaternionIdentity);
+    auto* shape = touch->AddComponent<engine::MeshCollider>();
+    shape->SetConvex(true);
+    if (const engine::MeshFilter* filter = meshFilter.Get())
+        shape->SetSharedMesh(filter->sharedMesh());
+    return engine::Ref<engine::MeshCollider>(shape);
+}
+
+void BoxSideBase::SetTouchable(engine::Ref<engine::MeshCollider>& touch, bool interactable) {
+    if (interactable) {
+        if (!touch)
+            touch = CreateTouchCollider();
+        CreateSelectable(true);
+        SetSelectableEnabled(true);
+    } else {
+        if (engine::MeshCollider* shape = touch.Get())
+            shape->SetEnabled(false);
+        SetSelectableEnabled(false);
+    }
 }
 
 engine::Bounds BoxSideBase::WorldBounds() const {

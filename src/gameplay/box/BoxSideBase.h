@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/box/BoxPart.h"
@@ -105,6 +106,12 @@ class BoxSideBase : public BoxPart {
 
   protected:
     void Awake() override;
+    // The "_touch" collider on the tap layer under the mesh's object, carrying
+    // the side's mesh; null without a mesh.
+    engine::Ref<engine::MeshCollider> CreateTouchCollider();
+    // On: the touch collider made the first time, an enabled selectable.
+    // Off: both switched off.
+    void SetTouchable(engine::Ref<engine::MeshCollider>& touch, bool interactable);
 
   private:
     bool Holds(const BoxPart& part, float facing, float depth) const;

@@ -1,7 +1,10 @@
 #include "gameplay/box/LevelModeLink.h"
 
 #include "base/modes/GameModeController.h"
+#include "engine/core/World.h"
+#include "gameplay/box/BoxPart.h"
 #include "gameplay/camera/CameraSystem.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/level/LevelMode.h"
 #include "gameplay/startup/Main.h"
 
@@ -39,6 +42,21 @@ void BlendTo(LevelMode* mode, std::string_view cameraName) {
         return;
     if (CameraSystem* cameras = mode->GetCameraSystem())
         cameras->BlendTo(cameraName);
+}
+
+void CutTo(LevelMode* mode, std::string_view cameraName) {
+    if (mode == nullptr)
+        return;
+    if (CameraSystem* cameras = mode->GetCameraSystem())
+        cameras->CutTo(cameraName);
+}
+
+void SetAsRemovedPart(BoxPart& part) {
+    Level* level = part.GetComponentInParent<Level>(true);
+    if (level == nullptr)
+        level = part.gameObject().world().FindObjectOfType<Level>(true);
+    if (level != nullptr)
+        level->SetAsRemovedPart(part);
 }
 
 }  // namespace LevelModeLink

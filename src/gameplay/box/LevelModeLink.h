@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+class BoxPart;
 class LevelMode;
 
 namespace LevelModeLink {
@@ -19,5 +20,10 @@ LevelMode* Registered();
 void RegisterTap(LevelMode* mode, bool success);
 // Blends the mode's camera system to the named virtual camera.
 void BlendTo(LevelMode* mode, std::string_view cameraName);
+// Cuts the mode's camera system to the named virtual camera.
+void CutTo(LevelMode* mode, std::string_view cameraName);
+// Hands an opened part to the removed-parts holder of the level above it (or
+// of the scene's level), which clears it with the level.
+void SetAsRemovedPart(BoxPart& part);
 
 }  // namespace LevelModeLink

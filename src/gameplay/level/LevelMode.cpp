@@ -106,7 +106,8 @@ void LevelMode::OnEnter() {
     GameMode::OnEnter();
     waitingForOffer = false;
     if (containerCamLookAt)
-        containerCamLookAt->SetValue({});
+        containerCamLookAt->SetValue(
+            Tavrel::Base::PositionAndRotation(engine::kVector3Zero, engine::kQuaternionIdentity));
     if (gameState)
         gameState->AddListener(this, &LevelMode::OnGameStateChanged);
     if (camSystem.Get() == nullptr)
@@ -325,7 +326,8 @@ engine::Routine LevelMode::OnOpenClickedCo() {
     if (Level* field = level.Get())
         field->CleanUp();
     if (containerCamLookAt)
-        containerCamLookAt->SetValue({});
+        containerCamLookAt->SetValue(
+            Tavrel::Base::PositionAndRotation(engine::kVector3Zero, engine::kQuaternionIdentity));
     Level* field = level.Get();
     BoxQueue* queue = field != nullptr ? field->GetBoxQueue() : nullptr;
     if (queue != nullptr && !queue->IsEmpty() && !queue->HasBoxInFirstSlot()) {

@@ -171,6 +171,17 @@ TEST_F(BoxSideFoldTest, TwoQuickTapsOnAHeldFlapStartOneWobble) {
     scene.Settle();
 }
 
+TEST_F(BoxSideFoldTest, AFoldStopsTheWobbleStillRunningOnItsHinge) {
+    Build(box_test::ClassicBox());
+    BoxSide* front = S("Front_Top");
+    scene.TapSide(*S("Left_Top"));
+    ASSERT_TRUE(front->currentFailTween.IsActive()) << "the holder lifts";
+    EXPECT_TRUE(scene.TapSide(*front).folded);
+    EXPECT_FALSE(front->currentFailTween.IsActive()) << "only the fold turns the hinge";
+    scene.Settle();
+    EXPECT_TRUE(front->IsFolded());
+}
+
 TEST_F(BoxSideFoldTest, ASecondTapDuringAFoldFailSwingPlaysNothing) {
     Build(box_test::PinnedTabBox(false));
     BoxSide* tab = S("Tab");

@@ -72,9 +72,10 @@ inline int SelectMask() {
 inline constexpr float kRayLength = 100.0f;
 
 inline const std::vector<std::string>& BoxSounds() {
-    static const std::vector<std::string> ids = {"Fold",         "FoldToBottom", "FoldFailFlip",
-                                                 "FoldFailHold", "StyroPress",   "StyroExplode",
-                                                 "StyroFail"};
+    static const std::vector<std::string> ids = {
+        "Fold",       "FoldToBottom", "FoldFailFlip", "FoldFailHold", "FoldFailBob",
+        "StyroPress", "StyroExplode", "StyroFail",    "Tape",         "TapeStart",
+        "Rip",        "RipStart",     "Free"};
     return ids;
 }
 
