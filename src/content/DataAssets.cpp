@@ -83,11 +83,10 @@ DataAssets LoadDataAssets(engine::World& world, const std::filesystem::path& ass
                                         : nlohmann::json::object(),
                         catalog.pets, library);
                     // Before the boxes, whose candidate parts copy the contents.
-                    AddSpecialContents(
-                        world, catalog,
-                        {out.economy, out.boxSignals.showTutorial, out.boxSignals.hideTutorial,
-                         out.petCarrier},
-                        library);
+                    AddSpecialContents(world, catalog,
+                                       {out.economy, out.boxSignals.showTutorial,
+                                        out.boxSignals.hideTutorial, out.petCarrier},
+                                       library);
                 });
     loader.Load("items/house.json", "the built-in one-room house", kBuiltInHouse,
                 [&](const nlohmann::json& d) { BuildHouse(world, d, catalog, library); });

@@ -15,6 +15,8 @@
 #include "content/player/BoxSolver.h"
 #include "data/db/BoxDB.h"
 #include "data/db/ChallengeData.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/InputSystem.h"
 #include "engine/random/Random.h"
 #include "gameplay/box/Box.h"
 #include "gameplay/box/specials/CollectableBase.h"
@@ -162,8 +164,17 @@ TEST(SpecialContents, APetLetGoTakesItsCarrierAlong) {
     auto* content = copy->GetComponent<SpecialPartFreePet>();
     ASSERT_NE(content, nullptr);
     content->Execute();
-    scene.Seconds(1.2f);
+    scene.Seconds(0.5f);
     auto* ui = Tavrel::Base::UiManager::Instance();
+    EXPECT_FALSE(ui->IsOverlayActive<LevelCompletePetOverlay>()) << "the carrier waits for a tap";
+    PetCarrier* carrier = content->PetCarrierInstance();
+    ASSERT_NE(carrier, nullptr);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 at = camera->WorldToScreenPoint(carrier->transform().position() +
+                                                          engine::Vector3(0.0f, 0.3f, 0.0f));
+    engine::Input::InjectTap({at.x, at.y});
+    scene.Seconds(2.0f);  // it opens, the pet wakes, then the pet screen
     ASSERT_TRUE(ui->IsOverlayActive<LevelCompletePetOverlay>());
     ASSERT_NE(content->PetCarrierInstance(), nullptr);
     EXPECT_EQ(content->PetCarrierInstance()->GetPetData()->id.Id(), "Pet_Doge");

@@ -377,7 +377,7 @@ bool AutoPlayer::BuyUpgrade(HouseOverlay& overlay) {
     if (reached == level)
         return false;
     Say("house: " + room.Id() + " upgraded to " + std::to_string(reached) + " for " +
-         std::to_string(price) + (price == 1 ? " gem" : " gems"));
+        std::to_string(price) + (price == 1 ? " gem" : " gems"));
     return true;
 }
 
