@@ -152,7 +152,6 @@ int RunGame(const RunOptions& options) {
     if (entered && options.levels > 0 && !g_quitRequested) {
         AutoPlayer player(world, assets->data);
         player.onNote = [&output](const std::string& line) { output.Line(line); };
-        player.SetMeetReport([&output](const std::string& line) { output.Line(line); });
         const int played = player.Play(
             options.levels,
             [&output](const LevelLine& line) {

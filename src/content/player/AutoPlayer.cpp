@@ -129,7 +129,9 @@ std::string FormatLevelLine(const LevelLine& line) {
 AutoPlayer::AutoPlayer(engine::World& world, const DataAssets& data)
     : world_(world),
       solver_(world, engine::LayerMask(Layers::BoxPartTouch.Mask() | Layers::Styrofoam.Mask()),
-              100.0f, data.boxSignals.foldStarted, data.boxSignals.move) {}
+              100.0f, data.boxSignals.foldStarted, data.boxSignals.move) {
+    solver_.onMeet = [this](const std::string& line) { Say(line); };
+}
 
 AutoPlayer::~AutoPlayer() = default;
 

@@ -76,12 +76,8 @@ class AutoPlayer {
 
     // Why the last Play stopped short; empty when it played every level.
     const std::string& StopReason() const { return stopReason_; }
-    // Told once per kind of box part, the first time the player taps one.
-    void SetMeetReport(std::function<void(const std::string&)> report) {
-        solver_.onMeet = std::move(report);
-    }
-
-    // Receives the lines of the house and the pets ("house: ...", "pet: ...").
+    // Receives the lines printed as they happen: the house ("house: ..."), and
+    // each kind of box part the first time the player taps one ("first ...").
     std::function<void(const std::string&)> onNote;
 
   private:
