@@ -7,7 +7,7 @@
 #include "content/DataErrors.h"
 #include "content/JsonFields.h"
 #include "content/ShapeContent.h"
-#include "content/SpecialContent.h"
+#include "content/specials/SpecialContent.h"
 #include "data/items/Archetype.h"
 #include "engine/core/Object.h"
 #include "engine/log/Log.h"

@@ -8,8 +8,8 @@
 #include "content/DataErrors.h"
 #include "content/HouseContent.h"
 #include "content/ItemContent.h"
-#include "content/SpecialContent.h"
 #include "content/TuningContent.h"
+#include "content/specials/SpecialContent.h"
 #include "engine/storage/JsonRead.h"
 
 namespace content {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "GameSceneSupport.h"
 #include "base/util/Layers.h"
+#include "content/GameSceneSupport.h"
 #include "content/player/BoxSolver.h"
 #include "data/db/BoxDB.h"
 #include "data/db/ChallengeData.h"

@@ -1,4 +1,4 @@
-#include "content/SpecialContent.h"
+#include "content/specials/SpecialContent.h"
 
 #include <algorithm>
 #include <string>
