@@ -8,6 +8,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -218,6 +219,9 @@ bool BoxSolver::IsAtRest() const {
         if (rip->IsFolded())
             return false;
     }
+    // A shaking camera would aim the next tap off the point that was seen.
+    if (world_.GetSystem<engine::ImpulseSystem>().ActiveCount() > 0)
+        return false;
     if (const engine::Camera* camera = engine::Camera::main()) {
         const auto* brain = camera->GetComponent<engine::CameraBrain>();
         if (brain != nullptr && brain->isActiveAndEnabled() && brain->IsBlending())
