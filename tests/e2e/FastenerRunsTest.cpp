@@ -1,5 +1,6 @@
-// A fresh game meets every kind of fastener within its first twenty levels,
-// and the same seed plays the same boxes the same way.
+// A fresh game meets every kind of fastener by level 20, and the same seed
+// plays the same boxes the same way. The adopted pet's box ends its level
+// without raising it, so level 20 is the 21st box.
 
 #include <gtest/gtest.h>
 
@@ -40,17 +41,17 @@ std::set<std::string> DescribedBoxes() {
     return ids;
 }
 
-TEST(FastenerRuns, TwentyLevelsMeetEveryKindAndTheSameSeedPlaysTheSame) {
+TEST(FastenerRuns, TheFirstTwentyLevelsMeetEveryKindAndTheSameSeedPlaysTheSame) {
     TempFolder first;
     TempFolder second;
-    const std::string args = "--levels 20 --seed 7 --data-dir ";
+    const std::string args = "--levels 21 --seed 7 --data-dir ";
     const RunResult a = RunFlapjack(args + first.Path().string());
     const RunResult b = RunFlapjack(args + second.Path().string());
     ASSERT_EQ(a.exitCode, 0) << a.output;
     ASSERT_EQ(b.exitCode, 0) << b.output;
     const std::vector<std::string> lines = PlayerLines(a.output);
     EXPECT_EQ(lines, PlayerLines(b.output));
-    EXPECT_NE(a.output.find("played 20 of 20 levels"), std::string::npos) << a.output;
+    EXPECT_NE(a.output.find("played 21 of 21 levels"), std::string::npos) << a.output;
     EXPECT_EQ(ReadFile(first / "savegame.json"), ReadFile(second / "savegame.json"));
 
     const std::set<std::string> boxes = DescribedBoxes();

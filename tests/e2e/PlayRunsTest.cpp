@@ -93,6 +93,13 @@ TEST_F(PlayRunsTest, ThirtyLevelsOrderPacksAndOpenRooms) {
     EXPECT_EQ(record.at("openRooms").size(), 4u) << "a room for every ten levels";
     EXPECT_NE(run.output.find("house: scrolled to Room_Kitchen and back\n"), std::string::npos)
         << run.output;
+    // The heaps' gems buy upgrades, and the pet box's pet moves in.
+    EXPECT_NE(run.output.find("house: Room_LivingRoom upgraded to 1 for 1 gem\n"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("pet: Pet_Doge adopted\n"), std::string::npos) << run.output;
+    EXPECT_EQ(record.at("pets"), json::array({"Pet_Doge"}));
+    EXPECT_GE(record.at("roomUpgrades").value("Room_LivingRoom", 0), 1) << record.dump();
 }
 
 TEST_F(PlayRunsTest, TwelveLevelsCrossLevelElevenAndOpenTheSecondRoom) {
@@ -120,7 +127,10 @@ TEST_F(PlayRunsTest, SixteenLevelsBringCoinsAndGemsAWrenchAndAPet) {
     EXPECT_EQ(record.at("firstWrenchReceived"), true);
     EXPECT_EQ(record.at("wrenches"), 0) << "the wrench was spent";
     EXPECT_EQ(record.at("pets"), json::array({"Pet_Doge"}));
-    EXPECT_GE(record.at("gems").get<int>(), 1);
+    // The heap's gem is kept, or spent on the first upgrade of a house visit.
+    const bool gemKept = record.at("gems").get<int>() >= 1;
+    const bool gemSpent = run.output.find(" upgraded to 1 for 1 gem") != std::string::npos;
+    EXPECT_TRUE(gemKept || gemSpent) << run.output;
     const std::vector<int> levels = LevelsPlayed(run.output);
     ASSERT_EQ(levels.size(), 16u);
     EXPECT_EQ(record.at("level"), levels.back() + 1);
