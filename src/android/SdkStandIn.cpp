@@ -188,7 +188,7 @@ void SdkStandIn::Keep(Record record) {
         if (!out)
             engine::Log::Warning("SDK stand-in: cannot append to " + logFile_->string());
     }
-    records_.push_back(std::move(record));
+    records_.Add(std::move(record));
 }
 
 }  // namespace android

@@ -1,8 +1,8 @@
 #pragma once
 // The publisher's SDK as this build has it: an in-process Java side that
-// records every call, answers queries from its settings and sends its replies
-// to named objects through the engine's message queue, at the end of a later
-// frame, never inside the call.
+// records every call (the latest ones in memory, all of them in the call log), answers queries from
+// its settings and sends its replies to named objects through the engine's message queue, at the
+// end of a later frame, never inside the call.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +13,7 @@
 
 #include "android/JavaBridge.h"
 #include "android/SdkSettings.h"
+#include "engine/core/RecentRecords.h"
 
 namespace engine {
 class World;
@@ -36,8 +37,8 @@ class SdkStandIn : public JavaBridge {
     explicit SdkStandIn(SdkSettings settings = {});
 
     SdkSettings& settings() { return settings_; }
-    const std::vector<Record>& Records() const { return records_; }
-    // The calls of that method, in order.
+    const engine::RecentRecords<Record>& Records() const { return records_; }
+    // The calls of that method among the latest records, in order.
     std::vector<Record> CallsOf(std::string_view method) const;
     // Appends every record to `file` as one JSON object a line.
     void SetLogFile(std::filesystem::path file) { logFile_ = std::move(file); }
@@ -69,7 +70,7 @@ class SdkStandIn : public JavaBridge {
     static std::string TextArg(const JavaArgs& args, std::size_t at);
 
     SdkSettings settings_;
-    std::vector<Record> records_;
+    engine::RecentRecords<Record> records_;
     std::vector<Reply> replies_;
     std::optional<std::filesystem::path> logFile_;
     std::function<void()> onExit_;

@@ -47,6 +47,17 @@ TEST(SdkStandIn, AnswersQueriesFromItsSettingsAndRecordsEachCall) {
     EXPECT_EQ(w.standIn->Records()[2].kind, "call");
 }
 
+// A long run keeps a fixed number of calls in memory, the latest ones.
+TEST(SdkStandIn, KeepsOnlyTheLatestCallsInMemory) {
+    sdk_test::StandInWorld w;
+    const std::size_t many = engine::RecentRecords<android::SdkStandIn::Record>::kCapacity + 10;
+    for (std::size_t i = 0; i < many; ++i)
+        Call(*w.standIn, i + 1 == many ? "getPrjid" : "getChannel");
+    EXPECT_EQ(w.standIn->Records().size(),
+              engine::RecentRecords<android::SdkStandIn::Record>::kCapacity);
+    EXPECT_EQ(w.standIn->Records().back().method, "getPrjid");
+}
+
 TEST(SdkStandIn, RepliesToAVideoInALaterFrameOneSecondOnAndNeverToTheBanner) {
     sdk_test::StandInWorld w;
     auto* inbox = w.world.CreateObject("ADManager")->AddComponent<Inbox>();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -224,7 +226,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"top flaps stacked beyond the contact reach",
                 R"("walls": {"front": {"top": {"length": 1}}, "back": {"top": {"length": 1}},
                              "left": {"top": {"length": 1}}, "right": {"top": {"length": 1}}},
-                   "topOrder": ["front", "back", "left", "right"])"}));
+                   "topOrder": ["front", "back", "left", "right"])"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) {
+        // "an unknown face" reads AnUnknownFace.
+        std::string name;
+        bool upper = true;
+        for (const char* c = info.param.what; *c != '\0'; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+                upper = true;
+                continue;
+            }
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        }
+        return name;
+    });
 
 TEST(BoxBuilder, AWellFormedDescriptionReportsNothing) {
     BoxScene scene;
