@@ -227,11 +227,11 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("walls": {"front": {"top": {"length": 1}}, "back": {"top": {"length": 1}},
                              "left": {"top": {"length": 1}}, "right": {"top": {"length": 1}}},
                    "topOrder": ["front", "back", "left", "right"])"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) {
+    [](const ::testing::TestParamInfo<BadCase>& param) {
         // "an unknown face" reads AnUnknownFace.
         std::string name;
         bool upper = true;
-        for (const char* c = info.param.what; *c != '\0'; ++c) {
+        for (const char* c = param.param.what; *c != '\0'; ++c) {
             if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
                 upper = true;
                 continue;
