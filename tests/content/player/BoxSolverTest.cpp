@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/ImpulseSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -122,6 +123,21 @@ TEST_F(BoxSolverTest, ABlendOfTheMainCameraIsNoRest) {
     EXPECT_FALSE(scene.solver.IsAtRest()) << "the picture still moves";
     EXPECT_TRUE(scene.solver.Settle());
     EXPECT_FALSE(scene.camera->GetComponent<engine::CameraBrain>()->IsBlending());
+}
+
+// A failed tap shakes the camera; a tap aimed while it shakes would miss the
+// point the player saw.
+TEST_F(BoxSolverTest, AShakingCameraIsNoRest) {
+    box = scene.Spawn(box_test::TrayBox());
+    scene.world.Frames(2);
+    ASSERT_TRUE(scene.solver.IsAtRest());
+    auto& impulses = scene.world.GetSystem<engine::ImpulseSystem>();
+    impulses.Emit(engine::ImpulseDefinition{}, scene.camera->transform().position(),
+                  {0.0f, 0.1f, 0.0f});
+    scene.world.Frame();
+    EXPECT_FALSE(scene.solver.IsAtRest()) << "the shake still runs";
+    EXPECT_TRUE(scene.solver.Settle());
+    EXPECT_EQ(impulses.ActiveCount(), 0);
 }
 
 TEST_F(BoxSolverTest, ASolveCountsEveryTapAndItsOutcome) {
